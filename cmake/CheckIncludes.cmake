@@ -1,0 +1,15 @@
+# Script: fails when one of FILES, which lie in the layer numbered LAYER, includes a header of a higher layer.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
+foreach(file IN LISTS FILES)
+    file(STRINGS ${file} lines REGEX "^#include \"")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
+        kav_layer_of(${header} owner)
+        if(owner EQUAL -1 OR owner GREATER LAYER)
+            file(RELATIVE_PATH name ${ROOT} ${file})
+            message(SEND_ERROR "${name} includes \"${header}\", which lies neither in its own layer nor beneath it")
+        endif()
+    endforeach()
+endforeach()

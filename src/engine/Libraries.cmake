@@ -1,0 +1,19 @@
+# What each folder of the engine wraps. None of it shows in the engine's headers.
+
+# image/
+kav_link_packages(kav_engine libturbojpeg libpng)
+
+# json/
+kav_link_packages(kav_engine simdjson nlohmann_json)
+
+# net/
+kav_link_packages(kav_engine libcurl openssl)
+
+# player/
+kav_link_packages(kav_engine sdl2)
+
+# render/
+kav_link_packages(kav_engine egl glesv2)
+
+# text/
+kav_link_packages(kav_engine freetype2 harfbuzz)
