@@ -1,6 +1,7 @@
 # The layers of src/, lowest first. Each is one library and may include only itself and those before it.
 set(KAV_LAYER_FOLDERS
-    core engine infrastructure/logging async infrastructure model services ui/components view/globe ui/screen app scene)
+    core engine/image engine infrastructure/logging async infrastructure model services ui/components view/globe
+    ui/screen app scene)
 
 # Sets <result> to the position in KAV_LAYER_FOLDERS of the innermost layer holding <path> (relative to src/), or -1.
 function(kav_layer_of path result)

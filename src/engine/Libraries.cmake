@@ -1,8 +1,5 @@
 # What each folder of the engine wraps. None of it shows in the engine's headers.
 
-# image/
-kav_link_packages(kav_engine libturbojpeg libpng)
-
 # json/
 kav_link_packages(kav_engine simdjson nlohmann_json)
 
