@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "bake/earth/earth.h"
 #include "bake/folders.h"
 
 int main(int argc, char** argv) try {
@@ -9,6 +10,8 @@ int main(int argc, char** argv) try {
     app.add_option("--sources", folders.sources, "The folder of the outside data files")->required();
     app.add_option("--resources", folders.resources, "The folder to write into")->required();
     app.require_subcommand(1);
+
+    app.add_subcommand("earth", "The globe's tiles, borders and names")->callback([&] { bake::bakeEarth(folders); });
 
     CLI11_PARSE(app, argc, argv);
     return 0;

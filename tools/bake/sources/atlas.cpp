@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -74,13 +75,20 @@ Line readRing(element references, std::vector<Arc>& arcs, std::size_t country) {
     return ring;
 }
 
+/// Antarctica is stored as a tiny outline round the pole, with its coast for a hole.
+bool isPole(const Line& ring) {
+    return std::all_of(ring.begin(), ring.end(), [](LonLat point) { return std::abs(point.lat) > 89.9; });
+}
+
 Country readCountry(element geometry, std::vector<Arc>& arcs, std::size_t index) {
     Country country{.name = std::string(std::string_view(geometry["properties"]["name"]))};
     if (geometry["id"].is_string()) country.id = std::string_view(geometry["id"]);
 
     const auto addPolygon = [&](element rings) {
         Polygon& polygon = country.polygons.emplace_back();
-        for (const element ring : array(rings)) polygon.push_back(readRing(ring, arcs, index));
+        for (const element references : array(rings))
+            if (Line ring = readRing(references, arcs, index); !isPole(ring)) polygon.push_back(std::move(ring));
+        if (polygon.empty()) country.polygons.pop_back();
     };
     if (std::string_view(geometry["type"]) == "Polygon")
         addPolygon(geometry["arcs"]);
