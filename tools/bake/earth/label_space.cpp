@@ -20,7 +20,7 @@ constexpr double focalLength = 858;
 constexpr double foreshortening = 0.75;
 
 /// Degrees of longitude between the middle of the screen and its edge, where the parallels no longer run level.
-constexpr double halfView = 18;
+constexpr double halfView = 14;
 
 /// Degrees of latitude beyond which no two names can meet.
 constexpr double reach = 4;
@@ -28,7 +28,8 @@ constexpr double reach = 4;
 // Pixels.
 constexpr double capitalLetterWidth = 9.5;
 constexpr double letterWidth = 7;
-constexpr double dotToText = 8;
+constexpr double gapOnRight = 8;
+constexpr double gapOnLeft = 13;
 
 double pixelsPerDegree(double zoomLevel) {
     const double distance = farthestDistance * std::pow(nearestDistance / farthestDistance, zoomLevel);
@@ -48,7 +49,7 @@ LabelBox LabelBox::ofCountry(std::string_view name, LonLat position, double zoom
 
 LabelBox LabelBox::ofCity(std::string_view name, LonLat position, double zoomLevel, bool textOnLeft) {
     const double dotSide = 4;
-    const double textSide = dotToText + letterCount(name) * letterWidth + dotSide;
+    const double textSide = (textOnLeft ? gapOnLeft : gapOnRight) + letterCount(name) * letterWidth;
     return {position, zoomLevel, textOnLeft ? -textSide : -dotSide, textOnLeft ? dotSide : textSide, 9};
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "bake/earth/country_names.h"
@@ -28,17 +29,27 @@ constexpr std::array<CountryLayer, 4> countryLayers = {
 struct CityLayer {
     double width;
     double zoomLevel;
-    std::int64_t minPopulation;
+    std::int64_t minImportance;
 };
 
-constexpr std::array<CityLayer, 3> cityLayers = {{{10, 0.83, 1'500'000}, {4, 0.88, 500'000}, {2, 0.94, 0}}};
+constexpr std::array<CityLayer, 3> cityLayers = {{{10, 0.83, 1'000'000}, {4, 0.88, 500'000}, {2, 0.94, 0}}};
 
 /// Pixels kept clear round a lesser city's name. With less, a populous region is all text.
-constexpr double lesserCityMargin = 16;
+constexpr double lesserCityMargin = 20;
+
+/// The population, with a generous bonus for a capital.
+std::int64_t importanceOf(const City& city) {
+    return city.isCapital() ? std::min(25 * city.population, 3 * city.population + 2'400'000) : city.population;
+}
 
 /// A city that the names of countries make way for.
 bool isLandmark(const City& city) {
-    return city.population >= (city.isCapital() ? 200'000 : 3'000'000);
+    return importanceOf(city) >= 2'750'000;
+}
+
+/// A city that others turn their names away from.
+bool isMajor(const City& city) {
+    return importanceOf(city) >= 300'000;
 }
 
 /// Not a district, and neither historical, abandoned nor destroyed.
@@ -46,16 +57,20 @@ bool isTownOfItsOwn(const City& city) {
     return !city.isDistrict() && city.featureCode != "PPLH" && city.featureCode != "PPLQ" && city.featureCode != "PPLW";
 }
 
-/// Whether the name would be in the way of fewer of its `rivals` on the left of its dot than on the right.
+/// Whether the name covers less of its `rivals` on the left of its dot than on the right.
 bool prefersLeft(const City& city, std::span<const City> rivals) {
-    const double zoomLevel = cityLayers.front().zoomLevel;
-    const auto covered = [&](bool onLeft) {
-        const LabelBox box = LabelBox::ofCity(city.name, city.position, zoomLevel, onLeft);
-        return std::count_if(rivals.begin(), rivals.end(), [&](const City& rival) {
-            return box.meets(LabelBox::ofCity("", rival.position, zoomLevel, onLeft));
-        });
+    const auto harm = [&](bool onLeft) {
+        std::int64_t sum = 0;
+        for (const City& rival : rivals) {
+            if (std::abs(rival.position.lat - city.position.lat) > 1) continue;
+            for (const CityLayer& layer : cityLayers)
+                if (LabelBox::ofCity(city.name, city.position, layer.zoomLevel, onLeft)
+                        .meets(LabelBox::ofCity("", rival.position, layer.zoomLevel, onLeft)))
+                    sum += importanceOf(rival);
+        }
+        return sum;
     };
-    return covered(true) < covered(false);
+    return harm(true) < harm(false);
 }
 
 /// Puts each name in the earliest layer that suits it and has room, or leaves it out. First come, first served.
@@ -73,9 +88,9 @@ public:
     }
 
     void addCity(const City& city, bool leftFirst) {
-        const double margin = city.isCapital() || isLandmark(city) ? 0 : lesserCityMargin;
+        const double margin = isMajor(city) ? 0 : lesserCityMargin;
         for (const CityLayer& layer : cityLayers) {
-            if (!city.isCapital() && city.population < layer.minPopulation) continue;
+            if (importanceOf(city) < layer.minImportance) continue;
             for (const bool onLeft : {leftFirst, !leftFirst})
                 if (_space.claim(LabelBox::ofCity(city.name, city.position, layer.zoomLevel, onLeft), margin)) {
                     _labels.cities.push_back({city.name, city.position, layer.width, onLeft});
@@ -103,14 +118,19 @@ void addCountries(Placer& placer, const std::vector<Country>& countries) {
 
 Labels chooseLabels(const std::vector<Country>& countries, std::vector<City> cities) {
     std::erase_if(cities, [](const City& city) { return !isTownOfItsOwn(city); });
-    std::stable_partition(cities.begin(), cities.end(), [](const City& city) { return city.isCapital(); });
-    const auto lesser = std::stable_partition(cities.begin(), cities.end(), isLandmark);
+    std::stable_sort(cities.begin(), cities.end(),
+                     [](const City& a, const City& b) { return importanceOf(a) > importanceOf(b); });
+    const auto endOfLandmarks = std::partition_point(cities.begin(), cities.end(), isLandmark);
+    const auto endOfMajors = std::partition_point(cities.begin(), cities.end(), isMajor);
 
     Placer placer;
-    for (auto city = cities.begin(); city != lesser; ++city)
-        placer.addCity(*city, prefersLeft(*city, {city + 1, lesser}));
+    const auto addCities = [&](auto begin, auto end) {
+        for (auto city = begin; city != end; ++city)
+            placer.addCity(*city, city < endOfMajors && prefersLeft(*city, {city + 1, endOfMajors}));
+    };
+    addCities(cities.begin(), endOfLandmarks);
     addCountries(placer, countries);
-    for (auto city = lesser; city != cities.end(); ++city) placer.addCity(*city, false);
+    addCities(endOfLandmarks, cities.end());
     return placer.labels();
 }
 

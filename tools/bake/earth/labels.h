@@ -30,7 +30,6 @@ struct Labels {
 };
 
 /// Names as many countries and cities as have room, so that no two names meet at any zoom level.
-/// `cities` has the most populous first.
 Labels chooseLabels(const std::vector<Country>& countries, std::vector<City> cities);
 
 /// The content of a table: a header, then name, longitude, latitude, width and display mode, parted by tabs.
