@@ -20,7 +20,10 @@ constexpr double focalLength = 858;
 constexpr double foreshortening = 0.75;
 
 /// Degrees of longitude between the middle of the screen and its edge, where the parallels no longer run level.
-constexpr double halfView = 14;
+constexpr double halfView = 12;
+
+/// The slope that perspective adds to a parallel in the corners of the screen.
+constexpr double cornerSlope = 0.06;
 
 /// Degrees of latitude beyond which no two names can meet.
 constexpr double reach = 4;
@@ -61,8 +64,8 @@ bool LabelBox::meets(const LabelBox& other) const {
     if (x + other.left >= right || x + other.right <= left) return false;
 
     const double y = (other.position.lat - position.lat) * scale;
-    const double tilt = halfView * radiansPerDegree * std::sin(lat * radiansPerDegree);
-    return std::abs(y) - std::abs(x * tilt) < halfHeight + other.halfHeight;
+    const double slope = cornerSlope + halfView * radiansPerDegree * std::sin(std::abs(lat) * radiansPerDegree);
+    return std::abs(y) - std::abs(x) * slope < halfHeight + other.halfHeight;
 }
 
 bool LabelSpace::claim(const LabelBox& box, double margin) {
