@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/handle.h"
+#include "engine/engine.h"
+#include "engine/geometry/shapes.h"
+
+namespace engine {
+
+class Bitmap;
+class Camera;
+class Device;
+class DirectionalLight;
+class Material;
+class Mesh;
+class QuadBatch;
+class Surface;
+class TextMesh;
+
+/// Draws over all cameras, in a world of one unit to a pixel with its origin at the centre of the screen.
+class Overlay {
+public:
+    virtual void drawOverlay(QuadBatch& batch) = 0;
+
+protected:
+    ~Overlay() = default;
+};
+
+/// Of the last frame.
+struct FrameStatistics {
+    bool drawn = false;
+    int drawCalls = 0;
+    double drawSeconds = 0;  ///< Real time spent issuing and presenting it; `finish` waits for the rest.
+};
+
+/// Of the graphics context's objects.
+struct ResourceCounts {
+    int textures = 0;
+    int alive = 0;  ///< Of every kind.
+    int everMade = 0;
+};
+
+struct VisibleText {
+    core::Handle<TextMesh> mesh;
+    std::string text;  ///< Without markup.
+    Rect screenBounds;
+};
+
+/// Draws the cameras in their order and then the overlays, in each frame in which a layer was marked as changed or a
+/// camera sees differently. Until it has a surface it draws nothing, and all else works.
+class RenderSystem final : public System {
+public:
+    explicit RenderSystem(Engine& engine);
+    ~RenderSystem() override;
+
+    static RenderSystem& current() { return Engine::current().system<RenderSystem>(); }
+
+    /// Once.
+    void attach(std::unique_ptr<Surface> surface);
+    bool hasSurface() const;
+
+    /// Overlays are drawn in the order they were added. One must be removed before it goes.
+    void addOverlay(Overlay& overlay);
+    void removeOverlay(Overlay& overlay);
+
+    /// The enabled ones, in the order they are drawn.
+    std::vector<Camera*> cameras() const;
+    /// The text meshes that are not transparent and reach into the viewport of a camera that draws them to the screen.
+    std::vector<VisibleText> visibleTexts() const;
+
+    /// Has the next frame compile the material's shader and upload its textures, so that its first use does not stall.
+    /// `sample` is any mesh with the channels it will be drawn with.
+    void warmUp(std::shared_ptr<const Material> material, std::shared_ptr<const Mesh> sample = nullptr);
+    /// Has the next frame drawn, as when a window has lost its picture.
+    void invalidate();
+
+    const FrameStatistics& lastFrame() const;
+    ResourceCounts resourceCounts() const;
+    /// Waits until all that was issued is drawn.
+    void finish();
+    /// The last frame drawn to an offscreen surface, in RGB. Throws InvalidOperationError without a surface.
+    Bitmap readPixels();
+
+    void onDraw() override;
+
+private:
+    friend class Camera;
+    friend class DirectionalLight;
+    friend class PostEffect;
+
+    void add(Camera& camera);
+    void remove(Camera& camera);
+    void setLight(DirectionalLight& light);
+    Device& device() const;
+
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine

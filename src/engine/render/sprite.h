@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/geometry/math.h"
+
+namespace engine {
+
+class Bitmap;
+
+/// The margins of a sliced sprite, which keep their size when it is stretched; in the sprite's units.
+struct SpriteBorder {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    bool operator==(const SpriteBorder&) const = default;
+};
+
+/// A drawing that is sharp at any size: it is resampled to the pixels it covers. A cheap value, which may be empty.
+class Sprite {
+public:
+    struct Picture;
+
+    Sprite() = default;
+    /// `size` is in units, however many pixels the bitmap has.
+    Sprite(const Bitmap& bitmap, Vector2 size, std::string name = {});
+
+    /// The drawing `assets/sprites/<name>.svg`, one unit to each of its own. It is read once.
+    /// Throws IoError when there is none.
+    static Sprite named(const std::string& name);
+
+    Sprite sliced(const SpriteBorder& border) const;
+    Sprite sliced(float border) const { return sliced({border, border, border, border}); }
+
+    explicit operator bool() const { return _picture != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    // These throw NullReferenceError for an empty sprite.
+    const Picture& picture() const;
+    const std::string& name() const;
+    Vector2 size() const;
+
+    const SpriteBorder& border() const { return _border; }
+    bool isSliced() const { return _border != SpriteBorder{}; }
+
+private:
+    std::shared_ptr<const Picture> _picture;
+    SpriteBorder _border;
+};
+
+}  // namespace engine
