@@ -1,6 +1,9 @@
 # The packaged resources are gathered in one folder beside bin/, where the programs look for them.
 set(KAV_RESOURCES ${CMAKE_BINARY_DIR}/resources)
 
+# What the sample server serves lies beside them.
+set(KAV_SAMPLE ${CMAKE_BINARY_DIR}/sample)
+
 add_custom_target(resources ALL)
 
 # kav_resources(<name> <generated file>...) makes the files part of the target `resources`.

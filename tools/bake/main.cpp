@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "bake/earth/earth.h"
+#include "bake/fleet/bake_fleet.h"
 #include "bake/folders.h"
 
 int main(int argc, char** argv) try {
@@ -12,6 +13,13 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1);
 
     app.add_subcommand("earth", "The globe's tiles, borders and names")->callback([&] { bake::bakeEarth(folders); });
+
+    bake::fleet::FleetFolders fleetFolders;
+    auto* fleet = app.add_subcommand("fleet", "The sample fleet, packaged and for the sample server");
+    fleet->add_option("--description", fleetFolders.description, "The folder of the hand-written tables")->required();
+    fleet->add_option("--fonts", fleetFolders.fonts, "The folder that holds Inter")->required();
+    fleet->add_option("--sample", fleetFolders.sample, "The folder of the sample server's content")->required();
+    fleet->callback([&] { bake::fleet::bakeFleet(folders, fleetFolders); });
 
     CLI11_PARSE(app, argc, argv);
     return 0;
