@@ -38,6 +38,11 @@ public:
     /// "object name (type name)"
     virtual std::string ToString() const;
 
+    /// A class with something to tell a higher layer hides this with a public `describe` of its own.
+    /// `SceneObject::add`, the last to know the concrete class, then calls the `introduceClass` declared beside that
+    /// one's parameter type.
+    static void describe() {}
+
 protected:
     /// Once, the first time the object is active in the hierarchy, after the recipe that made it has finished.
     virtual void onCreated() {}

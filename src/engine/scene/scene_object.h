@@ -31,11 +31,11 @@ public:
     /// `object.add<Caret>({._image = image, ._period = 1})`
     template <class T>
     T& add(typename T::Values values) {
-        return static_cast<T&>(attach(new T(std::move(values))));
+        return attachNew(new T(std::move(values)));
     }
     template <class T, class... Args>
     T& add(Args&&... arguments) {
-        return static_cast<T&>(attach(new T(std::forward<Args>(arguments)...)));
+        return attachNew(new T(std::forward<Args>(arguments)...));
     }
 
     const std::string& name() const { return _name; }
@@ -133,6 +133,13 @@ private:
     std::unique_ptr<SceneObject> detach();
     /// Takes ownership of `component`.
     Component& attach(Component* component);
+    template <class T>
+    T& attachNew(T* component) {
+        if constexpr (!std::is_same_v<decltype(&T::describe), decltype(&Component::describe)>)
+            introduceClass(&T::describe, component);
+        attach(component);
+        return *component;
+    }
     void forEachComponent(const std::function<void(Component&)>& visit) const;
     void notify(void (Component::*callback)()) const;
     void refreshActivity();
