@@ -40,25 +40,23 @@ public:
         if (isHeard(level)) write(level, exception, format, {core::toText(args)...});
     }
 
-    template <class... A> void Trace(std::string_view format, const A&... args) { Log(TRACE, format, args...); }
-    template <class... A> void Debug(std::string_view format, const A&... args) { Log(DEBUG, format, args...); }
-    template <class... A> void Info(std::string_view format, const A&... args) { Log(INFO, format, args...); }
-    template <class... A> void Warn(std::string_view format, const A&... args) { Log(WARN, format, args...); }
-    template <class... A> void Error(std::string_view format, const A&... args) { Log(ERROR, format, args...); }
-    template <class... A> void Fatal(std::string_view format, const A&... args) { Log(FATAL, format, args...); }
+    template <class... A> void Trace(std::string_view format, const A&... args) { Log(LogLevel::TRACE, format, args...); }
+    template <class... A> void Debug(std::string_view format, const A&... args) { Log(LogLevel::DEBUG, format, args...); }
+    template <class... A> void Info(std::string_view format, const A&... args) { Log(LogLevel::INFO, format, args...); }
+    template <class... A> void Warn(std::string_view format, const A&... args) { Log(LogLevel::WARN, format, args...); }
+    template <class... A> void Error(std::string_view format, const A&... args) { Log(LogLevel::ERROR, format, args...); }
+    template <class... A> void Fatal(std::string_view format, const A&... args) { Log(LogLevel::FATAL, format, args...); }
 
     // The same, with the exception before the format.
-    template <class... A> void Trace(const std::exception_ptr& e, const A&... message) { Log(TRACE, e, message...); }
-    template <class... A> void Debug(const std::exception_ptr& e, const A&... message) { Log(DEBUG, e, message...); }
-    template <class... A> void Info(const std::exception_ptr& e, const A&... message) { Log(INFO, e, message...); }
-    template <class... A> void Warn(const std::exception_ptr& e, const A&... message) { Log(WARN, e, message...); }
-    template <class... A> void Error(const std::exception_ptr& e, const A&... message) { Log(ERROR, e, message...); }
-    template <class... A> void Fatal(const std::exception_ptr& e, const A&... message) { Log(FATAL, e, message...); }
+    template <class... A> void Trace(const std::exception_ptr& e, const A&... message) { Log(LogLevel::TRACE, e, message...); }
+    template <class... A> void Debug(const std::exception_ptr& e, const A&... message) { Log(LogLevel::DEBUG, e, message...); }
+    template <class... A> void Info(const std::exception_ptr& e, const A&... message) { Log(LogLevel::INFO, e, message...); }
+    template <class... A> void Warn(const std::exception_ptr& e, const A&... message) { Log(LogLevel::WARN, e, message...); }
+    template <class... A> void Error(const std::exception_ptr& e, const A&... message) { Log(LogLevel::ERROR, e, message...); }
+    template <class... A> void Fatal(const std::exception_ptr& e, const A&... message) { Log(LogLevel::FATAL, e, message...); }
     // clang-format on
 
 private:
-    using enum common::LogLevel;
-
     virtual bool isHeard(LogLevel level) const = 0;
     virtual void write(LogLevel level, const std::exception_ptr& exception, std::string_view format,
                        std::initializer_list<std::string> arguments) = 0;

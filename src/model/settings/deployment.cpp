@@ -1,0 +1,51 @@
+#include "model/settings/deployment.h"
+
+#include "engine/engine.h"
+#include "engine/json/mapping.h"
+#include "engine/platform/console.h"
+#include "engine/storage/resources.h"
+
+namespace kav {
+
+using engine::json::Keys;
+
+namespace {
+
+struct LoadedDeployment : engine::System {
+    LoadedDeployment() {
+        engine::console::guarded([this] {
+            if (const auto text = engine::resources().find("deployment.json")) engine::json::overwrite(*text, values);
+        });
+    }
+
+    Deployment values;
+};
+
+}  // namespace
+
+const Deployment& Deployment::current() {
+    return engine::Engine::current().system<LoadedDeployment>().values;
+}
+
+void Deployment::FootprintRepair::mapKeys(Keys& keys) {
+    keys("footprintName", footprintName)("malformed", malformed)("corrected", corrected);
+}
+
+void Deployment::Analytics::mapKeys(Keys& keys) {
+    keys("apiKey", apiKey);
+}
+
+void Deployment::ServiceWords::mapKeys(Keys& keys) {
+    keys("demo", demo)("footprints", footprints)("mailLogs", mailLogs)("clearCache", clearCache)("quit", quit);
+}
+
+void Deployment::mapKeys(Keys& keys) {
+    keys("mailToUrl", mailToUrl)("webSiteUrl", webSiteUrl);
+    keys("vicinitySatelliteName", vicinitySatelliteName)("hiddenOfficeName", hiddenOfficeName);
+    keys("shiftedOfficeName", shiftedOfficeName)("leftLabelledTeleportNames", leftLabelledTeleportNames);
+    keys("footprintRepairs", footprintRepairs);
+    keys("serviceWords", serviceWords)("inactivityDelayInSeconds", inactivityDelayInSeconds);
+    keys("stagingCredential", stagingCredential)("analytics", analytics);
+}
+
+}  // namespace kav
