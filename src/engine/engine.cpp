@@ -17,6 +17,7 @@ namespace {
 constexpr double LONGEST_FRAME = 1.0 / 3;
 
 Engine* currentEngine = nullptr;
+thread_local bool threadOwnsEngine = false;
 
 }  // namespace
 
@@ -51,6 +52,7 @@ Engine::Engine(Platform platform) {
     _state = std::make_unique<State>(std::move(platform));
     _state->clockAtFrameStart = _state->platform.clock->seconds();
     currentEngine = this;
+    threadOwnsEngine = true;
 }
 
 Engine::~Engine() {
@@ -61,6 +63,7 @@ Engine::~Engine() {
         _state->systems.pop_back();
     }
     currentEngine = nullptr;
+    threadOwnsEngine = false;
 }
 
 Engine& Engine::current() {
@@ -70,6 +73,10 @@ Engine& Engine::current() {
 
 bool Engine::exists() {
     return currentEngine != nullptr;
+}
+
+bool Engine::isMainThread() {
+    return threadOwnsEngine;
 }
 
 const Platform& Engine::platform() const {

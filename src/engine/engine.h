@@ -39,6 +39,8 @@ public:
     /// Throws InvalidOperationError when no engine exists.
     static Engine& current();
     static bool exists();
+    /// Whether an engine exists and belongs to the calling thread. Safe from any thread.
+    static bool isMainThread();
 
     const Platform& platform() const;
     const Resources& resources() const;
