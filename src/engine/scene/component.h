@@ -55,7 +55,7 @@ protected:
 
     /// While enabled: the size or pivot of the object's rectangle has changed.
     virtual void onRectChanged() {}
-    /// While enabled: a direct child has come, gone, changed places or been switched on or off.
+    /// While enabled: a direct child has come, gone, changed places or size, or been switched on or off.
     virtual void onChildrenChanged() {}
 
     /// Tells the engine that what this component draws looks different now.

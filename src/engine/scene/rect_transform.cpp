@@ -82,6 +82,7 @@ void RectTransform::place() {
     for (size_t i = 0; i < self.childCount(); ++i)
         if (RectTransform* child = self.child(i).findRect()) child->place();
     self.notify(&Component::onRectChanged);
+    if (self.parent()) self.parent()->notify(&Component::onChildrenChanged);
 }
 
 }  // namespace engine
