@@ -12,7 +12,7 @@ namespace bake::fleet {
 
 namespace {
 
-/// An edge at the right border spills into the two columns after it.
+/// An edge at the right border spills into two more columns, which are never read.
 constexpr int maskMargin = 2;
 
 glm::vec4 channelsOf(Colour colour) {
@@ -146,15 +146,14 @@ void Canvas::paintMask(const Paint& paint, bool holdsDifferences) {
         std::uint8_t* pixel = _picture.row(y).data() + static_cast<size_t>(span.first) * 3;
         float coverage = 0;
         for (int x = span.first; x <= std::min(span.last, _side - 1); ++x, pixel += 3) {
-            coverage = holdsDifferences ? coverage + mask[x] : mask[x];
-            const int weight = static_cast<int>(std::min(std::abs(coverage), 1.0f) * colour.a * 256 + 0.5f);
+            coverage = (holdsDifferences ? coverage : 0) + std::exchange(mask[x], 0.0f);
+            const int weight = static_cast<int>(std::min(std::abs(coverage), 1.0f) * colour.a * 256.5f);
             if (weight == 0) continue;
             const auto blend = [&](int old, int wanted) { return (old * (256 - weight) + wanted * weight + 128) >> 8; };
             pixel[0] = blend(pixel[0], ink.r);
             pixel[1] = blend(pixel[1], ink.g);
             pixel[2] = blend(pixel[2], ink.b);
         }
-        std::fill(mask + span.first, mask + span.last + 1, 0.0f);
     }
 }
 

@@ -62,7 +62,7 @@ private:
 
     int _side;
     engine::Bitmap _picture;
-    std::vector<float> _mask;  ///< All 0 between two drawings.
+    std::vector<float> _mask;  ///< 0 over the whole picture between two drawings.
     std::vector<Span> _spans;
 };
 

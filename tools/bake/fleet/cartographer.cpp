@@ -106,7 +106,7 @@ engine::Bitmap Cartographer::drawMap(const Satellite& satellite, const Footprint
 }
 
 engine::Bitmap Cartographer::drawThumbnail(const Footprint& footprint) const {
-    const MapProjection projection(contoursAt(footprint, 0), Point(thumbnailSide / 2), Point(98), thumbnailSide);
+    const MapProjection projection(contoursAt(footprint, 0), Point(thumbnailSide / 2.0f), Point(98), thumbnailSide);
     Canvas canvas(thumbnailSide, space);
     drawEarth(canvas, projection, false);
     drawContours(canvas, projection, footprint, 1.6f);

@@ -69,6 +69,8 @@ Typeface::Typeface(const std::string& path) {
     _font = {hb_font_create(face.get()), hb_font_destroy};
     hb_font_set_scale(_font.get(), unitsPerEm, unitsPerEm);
     hb_font_make_immutable(_font.get());
+    // HarfBuzz loads its tables on first use, behind atomics that the thread sanitizer cannot see.
+    set("KAV", 0);
 }
 
 Shape Typeface::write(std::string_view text, Point anchor, const Lettering& lettering) const {
