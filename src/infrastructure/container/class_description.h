@@ -40,7 +40,7 @@ struct Class {
 struct Instance {
     void* address = nullptr;
     const std::type_info* type = nullptr;
-    const engine::Component* component = nullptr;  ///< The same object, when it is one.
+    bool isComponent = false;
 };
 
 /// A parameter or an injected property.

@@ -24,7 +24,7 @@ Instance instanceOf(T& value) {
         auto* object = const_cast<Plain*>(&value);
         if constexpr (!std::is_abstract_v<Plain>) classOf<Plain>();
         if constexpr (std::is_polymorphic_v<Plain>)
-            return {dynamic_cast<void*>(object), &typeid(value), dynamic_cast<engine::Component*>(object)};
+            return {dynamic_cast<void*>(object), &typeid(value), dynamic_cast<engine::Component*>(object) != nullptr};
         else
             return {object, &typeid(Plain)};
     }

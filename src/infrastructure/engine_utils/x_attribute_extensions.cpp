@@ -1,0 +1,27 @@
+#include "infrastructure/engine_utils/x_attribute_extensions.h"
+
+#include "core/errors.h"
+#include "core/numbers.h"
+#include "core/text.h"
+
+namespace halcyra::xml {
+
+int XAttributeExtensions::toInt(std::string_view value) {
+    return core::parse<int>(value);
+}
+
+std::int64_t XAttributeExtensions::toLong(std::string_view value) {
+    return core::parse<std::int64_t>(value);
+}
+
+float XAttributeExtensions::toFloat(std::string_view value) {
+    return core::parse<float>(value);
+}
+
+bool XAttributeExtensions::toBool(std::string_view value) {
+    const std::string word = core::toLower(core::trim(value));
+    if (word != "true" && word != "false") throw core::FormatError("Not a boolean : '" + std::string(value) + "'");
+    return word == "true";
+}
+
+}  // namespace halcyra::xml
