@@ -4,8 +4,10 @@
 #include <array>
 
 #include "core/errors.h"
+#include "engine/platform/analytics_sdk.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/console.h"
+#include "engine/platform/url_opener.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scheduler.h"
 #include "engine/storage/resources.h"
@@ -49,6 +51,8 @@ struct Engine::State {
 Engine::Engine(Platform platform) {
     if (currentEngine) throw core::InvalidOperationError("There is an engine already");
     if (!platform.clock) platform.clock = std::make_shared<SystemClock>();
+    if (!platform.urlOpener) platform.urlOpener = std::make_shared<SystemUrlOpener>();
+    if (!platform.analyticsSdk) platform.analyticsSdk = std::make_shared<AnalyticsSdk>();
     _state = std::make_unique<State>(std::move(platform));
     _state->clockAtFrameStart = _state->platform.clock->seconds();
     currentEngine = this;

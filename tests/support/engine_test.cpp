@@ -10,6 +10,8 @@ namespace support {
 
 EngineTest::EngineTest() {
     _platform.clock = clock;
+    _platform.urlOpener = urlOpener;
+    _platform.analyticsSdk = analyticsSdk;
     _platform.persistentDataFolder = folder / "data";
     _platform.workingFolder = folder.path();
     _platform.resourceFolders = {engine::packagedResourceFolder(), folder / "resources"};

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/platform/analytics_sdk.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/url_opener.h"
 #include "engine/scene/scene_object.h"
 #include "support/console_watcher.h"
 #include "support/temporary_folder.h"
@@ -42,6 +44,8 @@ protected:
     ConsoleWatcher console;
     TemporaryFolder folder;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    std::shared_ptr<engine::RecordingUrlOpener> urlOpener = std::make_shared<engine::RecordingUrlOpener>();
+    std::shared_ptr<engine::AnalyticsSdk> analyticsSdk = std::make_shared<engine::AnalyticsSdk>();
 
 private:
     engine::Platform _platform;
