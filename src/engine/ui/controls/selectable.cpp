@@ -1,6 +1,7 @@
 #include "engine/ui/controls/selectable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/ui/graphic.h"
@@ -12,8 +13,7 @@ Selectable::Selectable(const Values& values) {
 }
 
 void Selectable::setInteractable(bool interactable) {
-    _selectable.values.interactable = interactable;
-    fadeToWantedTint();
+    if (std::exchange(_selectable.values.interactable, interactable) != interactable) fadeToWantedTint();
 }
 
 void Selectable::onPointerDown(const PointerEvent& event) {
@@ -57,7 +57,7 @@ Color Selectable::wantedTint() const {
 
 void Selectable::fadeToWantedTint() {
     const Values& values = _selectable.values;
-    if (!values.target || values.target->tint() == wantedTint()) return;
+    if (!values.target) return;
     if (!isActiveAndEnabled() || values.tints.fadeDuration <= 0) return showTint(wantedTint());
     _selectable.fadeStart = values.target->tint();
     _selectable.fadeLeft = values.tints.fadeDuration;
