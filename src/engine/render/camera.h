@@ -11,8 +11,8 @@ namespace engine {
 
 class RenderTexture;
 
-/// What a camera wipes in its viewport before it draws.
-enum class Clear { ColorAndDepth, Depth, Nothing };
+/// What a camera wipes in its viewport before it draws. No camera sees the depth that another has left.
+enum class Clear { ColorAndDepth, Depth };
 
 /// What orders the renderers that have the same queue and sorting order.
 enum class Sorting {

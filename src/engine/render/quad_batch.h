@@ -33,7 +33,7 @@ public:
     void drawSprite(const Sprite& sprite, const Rect& rect, Color color);
     /// The sprite's border keeps its size, unless the rectangle is too small for it.
     void drawSliced(const Sprite& sprite, const Rect& rect, Color color, bool fillCenter = true);
-    /// `uv` is the part of the texture shown. The texture must last until the end of the frame's drawing.
+    /// `uv` is the part of the texture shown.
     void drawTexture(const Texture& texture, const Rect& rect, Color color, const Rect& uv = {0, 0, 1, 1});
     /// Shows the part of a screen-filling texture that lies behind the rectangle.
     void drawBackdrop(const Texture& texture, const Rect& rect, Color color);
@@ -43,8 +43,8 @@ public:
     // The render system's side.
 
     void beginFrame();
-    /// Starts on a viewport of the bound target, without clip or depth test.
-    void beginView(const Matrix4& worldToClip, const Rect& viewport);
+    /// Starts on the device's viewport, without clip or depth test.
+    void beginView(const Matrix4& worldToClip);
     void setDepthTest(bool test);
     void flush();
     /// Whether anything since `beginView` was drawn from a stock size, and would be sharper if drawn again.

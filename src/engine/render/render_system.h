@@ -76,6 +76,8 @@ public:
     void warmUp(std::shared_ptr<const Material> material, std::shared_ptr<const Mesh> sample = nullptr);
     /// Has the next frame drawn, as when a window has lost its picture.
     void invalidate();
+    /// Nothing is drawn while paused; what changes meanwhile is drawn afterwards.
+    void setPaused(bool paused);
 
     const FrameStatistics& lastFrame() const;
     ResourceCounts resourceCounts() const;

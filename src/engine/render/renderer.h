@@ -50,7 +50,7 @@ private:
 /// transparent queue and nothing hides it.
 class QuadRenderer : public Renderer {
 public:
-    /// The batch has the object's transform.
+    /// The batch has the object's transform, moved along z to the local bounds.
     virtual void draw(QuadBatch& batch) const = 0;
 
 protected:

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/geometry/math.h"
+#include "engine/image/bitmap.h"
 
 namespace engine {
-
-class Bitmap;
 
 /// The margins of a sliced sprite, which keep their size when it is stretched; in the sprite's units.
 struct SpriteBorder {
@@ -22,7 +21,12 @@ struct SpriteBorder {
 /// A drawing that is sharp at any size: it is resampled to the pixels it covers. A cheap value, which may be empty.
 class Sprite {
 public:
-    struct Picture;
+    struct Picture {
+        std::uint32_t id;  ///< No other picture ever has it.
+        Bitmap premultiplied;
+        Vector2 size;
+        std::string name;
+    };
 
     Sprite() = default;
     /// `size` is in units, however many pixels the bitmap has.
@@ -40,8 +44,8 @@ public:
 
     // These throw NullReferenceError for an empty sprite.
     const Picture& picture() const;
-    const std::string& name() const;
-    Vector2 size() const;
+    const std::string& name() const { return picture().name; }
+    Vector2 size() const { return picture().size; }
 
     const SpriteBorder& border() const { return _border; }
     bool isSliced() const { return _border != SpriteBorder{}; }

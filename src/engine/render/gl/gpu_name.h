@@ -14,7 +14,8 @@ public:
     class Ledger;
 
     GpuName() = default;
-    GpuName(const std::shared_ptr<Ledger>& ledger, GpuKind kind, unsigned id);
+    /// Makes a new object in the current context.
+    GpuName(const std::shared_ptr<Ledger>& ledger, GpuKind kind);
     GpuName(GpuName&& other) noexcept = default;
     GpuName& operator=(GpuName&& other) noexcept;
     ~GpuName();

@@ -1,0 +1,77 @@
+#include "engine/render/camera_pass.h"
+
+#include "engine/engine.h"
+#include "engine/platform/console.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/post_effect.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+bool CameraPass::look(const std::optional<Vector3>& lightDirection) {
+    const Transform& transform = _camera->transform();
+    Sight sight{
+        .view = {_camera->projection() * _camera->worldToView(), transform.position(),
+                 lightDirection.value_or(-transform.forward())},
+        .viewport = _camera->pixelRect(),
+        .revision = Engine::current().revision(_camera->layers()),
+    };
+    for (const auto& component : _camera->object().components())
+        if (auto* effect = dynamic_cast<PostEffect*>(component.get()))
+            if (effect->isActiveAndEnabled() && effect->isWanted()) sight.effects.emplace_back(effect);
+
+    _changed = !_settled || sight != _sight;
+    _frameIsCurrent &= !_changed;
+    _sight = std::move(sight);
+    return _changed;
+}
+
+void CameraPass::draw(Device& device, QuadBatch& batch, bool isFirstOnScreen) {
+    const bool opaque = _camera->clear() == Clear::ColorAndDepth;
+    if (const auto target = _camera->targetTexture()) {
+        if (!_changed) return;
+        device.setTarget(target.get());
+        device.setViewport(_sight.viewport);
+        drawScene(device, batch, opaque);
+        runEffects(*target);
+        return;
+    }
+
+    const bool throughFrame = !_sight.effects.empty() || (opaque && !_changed);
+    if (throughFrame && !_frameIsCurrent) drawIntoFrame(device, batch);
+
+    device.setTarget(nullptr);
+    const bool coversScreen = throughFrame && _sight.viewport == device.viewport();
+    if (isFirstOnScreen && !coversScreen) device.clearColor(_camera->background());
+    device.setViewport(_sight.viewport);
+    if (throughFrame)
+        device.copy(*_frame);
+    else
+        drawScene(device, batch, opaque && !isFirstOnScreen);
+}
+
+void CameraPass::drawScene(Device& device, QuadBatch& batch, bool clearColor) {
+    const DrawList list(*_camera);
+    if (clearColor) device.clearColor(_camera->background());
+    if (list.usesDepth()) device.clearDepth();
+    device.setView(_sight.view);
+    _settled = list.draw(device, batch);
+}
+
+void CameraPass::drawIntoFrame(Device& device, QuadBatch& batch) {
+    const glm::ivec2 size(_sight.viewport.size());
+    if (!_frame) _frame = std::make_unique<RenderTexture>(size.x, size.y, true);
+    _frame->resize(size.x, size.y);
+    device.setTarget(_frame.get());
+    drawScene(device, batch, true);
+    _frameIsCurrent = true;
+    runEffects(*_frame);
+}
+
+void CameraPass::runEffects(const RenderTexture& frame) const {
+    for (const auto& effect : _sight.effects) console::guarded([&] { effect->onRenderImage(frame); });
+}
+
+}  // namespace engine

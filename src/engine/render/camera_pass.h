@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl/device.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+class PostEffect;
+class QuadBatch;
+
+/// One camera's share of the frames. An opaque picture that holds still while others change is kept in a texture, as is
+/// one that post effects work on, so that neither it nor the effects are drawn again.
+class CameraPass {
+public:
+    explicit CameraPass(Camera& camera) : _camera(&camera) {}
+
+    Camera& camera() const { return *_camera; }
+
+    /// Looks at the camera, once a frame. True when its picture is no longer the one last drawn.
+    bool look(const std::optional<Vector3>& lightDirection);
+    /// The first camera on the screen also fills what lies around its viewport.
+    void draw(Device& device, QuadBatch& batch, bool isFirstOnScreen);
+
+private:
+    /// All that the picture depends on.
+    struct Sight {
+        ViewValues view;
+        Rect viewport;
+        std::uint64_t revision = 0;
+        std::vector<Handle<PostEffect>> effects;
+
+        bool operator==(const Sight&) const = default;
+    };
+
+    void drawScene(Device& device, QuadBatch& batch, bool clearColor);
+    void drawIntoFrame(Device& device, QuadBatch& batch);
+    void runEffects(const RenderTexture& frame) const;
+
+    Camera* _camera;
+    Sight _sight;
+    bool _changed = true;
+    bool _settled = false;  ///< Whether drawing the same sight again would give the same picture.
+    std::unique_ptr<RenderTexture> _frame;
+    bool _frameIsCurrent = false;
+};
+
+}  // namespace engine

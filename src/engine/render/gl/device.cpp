@@ -1,0 +1,202 @@
+#include "engine/render/gl/device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/platform/console.h"
+#include "engine/render/gl/ledger.h"
+
+namespace engine {
+
+namespace {
+
+using Source = Program::Source;
+
+constexpr RenderState COVERING{.depthTest = false, .depthWrite = false, .cull = Cull::None};
+
+Bitmap whitePixel() {
+    Bitmap bitmap(1, 1, 4);
+    std::fill(bitmap.pixels().begin(), bitmap.pixels().end(), 255);
+    return bitmap;
+}
+
+void setEnabled(GLenum feature, bool enabled) {
+    enabled ? glEnable(feature) : glDisable(feature);
+}
+
+void setColorWrite(bool write) {
+    glColorMask(write, write, write, write);
+}
+
+void setVector(const Program::Uniform& uniform, const Vector4& value) {
+    switch (uniform.type) {
+        case GL_FLOAT: return glUniform1fv(uniform.location, 1, &value.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, &value.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, &value.x);
+        case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, &value.x);
+    }
+}
+
+void setMatrix(const Program::Uniform& uniform, const Matrix4& value) {
+    glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &value[0].x);
+}
+
+}  // namespace
+
+Device::Device() : _ledger(std::make_shared<GpuName::Ledger>()), _white(whitePixel()) {
+    _coveringTriangle.setVertices({{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}});
+    _coveringTriangle.setUv({{0, 0}, {0, 2}, {2, 0}});
+    _coveringTriangle.setTriangles({0, 1, 2});
+
+    glFrontFace(GL_CW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+Device::~Device() = default;
+
+void Device::deleteDropped() {
+    _ledger->deleteDropped();
+}
+
+void Device::beginFrame(int screenWidth, int screenHeight) {
+    const Rect screen = Rect::between(Vector2(0), Vector2(screenWidth, screenHeight));
+    if (screen != _screen) _temporaries.clear();
+    _screen = screen;
+    _drawCalls = 0;
+}
+
+void Device::setTarget(RenderTexture* target) {
+    if (target && !target->_framebuffer) makeFramebuffer(*target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_framebuffer.id() : 0);
+    _wholeTarget = target ? Rect::between(Vector2(0), Vector2(target->width(), target->height())) : _screen;
+    setViewport(_wholeTarget);
+}
+
+void Device::setViewport(const Rect& pixels) {
+    _viewport = pixels;
+    const glm::ivec4 box(pixels.min(), pixels.size());
+    glViewport(box.x, box.y, box.z, box.w);
+    glScissor(box.x, box.y, box.z, box.w);
+}
+
+void Device::clearColor(Color color) {
+    setColorWrite(true);
+    setEnabled(GL_SCISSOR_TEST, _viewport != _wholeTarget);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::clearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Device::draw(const Mesh& mesh, const Material& material, const Matrix4& objectToWorld) {
+    if (use(material, 0, objectToWorld, nullptr) && bind(mesh))
+        drawTriangles(mesh.triangles().size(), material.state());
+}
+
+void Device::drawQuads(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices,
+                       const Texture& texture, bool depthTest) {
+    if (!use(_quadMaterial, 0, Matrix4(1), &texture)) return;
+    stream(vertices, indices);
+    RenderState state = TRANSLUCENT;
+    state.depthTest = depthTest;
+    drawTriangles(indices.size(), state);
+}
+
+void Device::cover(const Texture& source, const Material& material, int pass) {
+    if (use(material, pass, Matrix4(1), &source) && bind(_coveringTriangle)) drawTriangles(3, COVERING);
+}
+
+void Device::copy(const RenderTexture& source) {
+    if (!source._framebuffer) return;
+    const glm::ivec4 box(_viewport.min(), _viewport.max());
+    const bool sameSize = _viewport.size() == Vector2(source.width(), source.height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source._framebuffer.id());
+    glBlitFramebuffer(0, 0, source.width(), source.height(), box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+    ++_drawCalls;
+}
+
+std::shared_ptr<RenderTexture> Device::temporary(int width, int height) {
+    for (const auto& texture : _temporaries)
+        if (texture.use_count() == 1 && texture->width() == std::max(width, 1) &&
+            texture->height() == std::max(height, 1))
+            return texture;
+    return _temporaries.emplace_back(std::make_shared<RenderTexture>(width, height));
+}
+
+void Device::finish() {
+    glFinish();
+}
+
+Bitmap Device::readScreen() {
+    Bitmap picture(static_cast<int>(_screen.width), static_cast<int>(_screen.height), 4);
+    setTarget(nullptr);
+    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
+    picture.flipVertically();
+    for (size_t alpha = 3; alpha < picture.pixels().size(); alpha += 4) picture.pixels()[alpha] = 255;
+    return picture.withChannels(3);
+}
+
+const Program* Device::program(const Shader& shader, int pass) {
+    const auto entry = _programs[shader.name].try_emplace(pass);
+    std::optional<Program>& slot = entry.first->second;
+    if (entry.second) console::guarded([&] { slot.emplace(make(GpuKind::Program), shader, pass); });
+    return slot ? &*slot : nullptr;
+}
+
+bool Device::use(const Material& material, int pass, const Matrix4& objectToWorld, const Texture* mainTexture) {
+    const Program* compiled = program(material.shader(), pass);
+    if (!compiled) return false;
+    glUseProgram(compiled->id());
+
+    int unit = 0;
+    for (const Program::Uniform& uniform : compiled->uniforms()) {
+        if (uniform.type == GL_SAMPLER_2D) {
+            const Texture* texture =
+                mainTexture && uniform.name == "_MainTex" ? mainTexture : material.getTexture(uniform.name).get();
+            bind(texture ? *texture : _white, unit);
+            glUniform1i(uniform.location, unit++);
+        } else if (uniform.source == Source::ObjectToWorld) {
+            setMatrix(uniform, objectToWorld);
+        } else if (uniform.source == Source::ObjectToClip) {
+            setMatrix(uniform, _view.worldToClip * objectToWorld);
+        } else if (uniform.source == Source::WorldToClip) {
+            setMatrix(uniform, _view.worldToClip);
+        } else {
+            setVector(uniform, vectorFor(uniform, material));
+        }
+    }
+    return true;
+}
+
+Vector4 Device::vectorFor(const Program::Uniform& uniform, const Material& material) const {
+    switch (uniform.source) {
+        case Source::CameraPosition: return {_view.cameraPosition, 1};
+        case Source::LightDirection: return {_view.lightDirection, 0};
+        case Source::ViewportSize: return {_viewport.size(), 0, 0};
+        case Source::Time: return Vector4(static_cast<float>(gameTime()));
+        default: return material.getVector(uniform.name);
+    }
+}
+
+void Device::drawTriangles(size_t indexCount, const RenderState& state) {
+    setEnabled(GL_BLEND, state.blend == Blend::Alpha);
+    setColorWrite(state.blend != Blend::DepthOnly);
+    setEnabled(GL_DEPTH_TEST, state.depthTest || state.depthWrite);
+    glDepthFunc(state.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(state.depthWrite);
+    setEnabled(GL_CULL_FACE, state.cull != Cull::None);
+    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+    ++_drawCalls;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/gl/program.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+
+struct QuadVertex {
+    Vector3 position;  ///< Pixels of the viewport, and the depth from -1 to 1.
+    Vector2 uv;
+    std::array<std::uint8_t, 4> color;  ///< Premultiplied.
+};
+
+/// What the shaders are told about a camera.
+struct ViewValues {
+    Matrix4 worldToClip{1};
+    Vector3 cameraPosition{0};
+    Vector3 lightDirection{0};
+
+    bool operator==(const ViewValues&) const = default;
+};
+
+/// The current OpenGL ES context. It uploads textures and meshes and compiles shaders when they are first used.
+class Device {
+public:
+    Device();
+    ~Device();
+
+    const GpuName::Ledger& ledger() const { return *_ledger; }
+    void deleteDropped();
+    void beginFrame(int screenWidth, int screenHeight);
+    int drawCalls() const { return _drawCalls; }
+
+    /// Null is the screen. The viewport becomes the whole of it.
+    void setTarget(RenderTexture* target);
+    void setViewport(const Rect& pixels);
+    const Rect& viewport() const { return _viewport; }
+    void setView(const ViewValues& view) { _view = view; }
+
+    /// Within the viewport.
+    void clearColor(Color color);
+    /// Of the whole target.
+    void clearDepth();
+
+    void draw(const Mesh& mesh, const Material& material, const Matrix4& objectToWorld);
+    void drawQuads(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices,
+                   const Texture& texture, bool depthTest);
+    /// Fills the viewport with a pass of the material, which reads `source`.
+    void cover(const Texture& source, const Material& material, int pass);
+    /// Fills the viewport with `source`.
+    void copy(const RenderTexture& source);
+
+    /// Replaces a part of a texture that was made without content, by RGBA rows from the bottom up.
+    void write(const Texture& texture, int x, int y, const Bitmap& rows);
+    /// A render texture that is held by no one else.
+    std::shared_ptr<RenderTexture> temporary(int width, int height);
+    /// Whether its first pass compiles; the console hears once why not.
+    bool supports(const Shader& shader) { return program(shader, 0) != nullptr; }
+
+    void finish();
+    Bitmap readScreen();
+
+private:
+    GpuName make(GpuKind kind) const { return {_ledger, kind}; }
+
+    // device.cpp
+    const Program* program(const Shader& shader, int pass);
+    /// `mainTexture` takes the place of the material's.
+    bool use(const Material& material, int pass, const Matrix4& objectToWorld, const Texture* mainTexture);
+    Vector4 vectorFor(const Program::Uniform& uniform, const Material& material) const;
+    void drawTriangles(size_t indexCount, const RenderState& state);
+
+    // device_uploads.cpp
+    void bind(const Texture& texture, int unit);
+    void upload(const Texture& texture);
+    void makeFramebuffer(RenderTexture& target);
+    /// False when there is nothing to draw.
+    bool bind(const Mesh& mesh);
+    void upload(const Mesh& mesh);
+    void stream(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices);
+
+    std::shared_ptr<GpuName::Ledger> _ledger;
+    std::map<std::string, std::map<int, std::optional<Program>>> _programs;
+    std::vector<std::shared_ptr<RenderTexture>> _temporaries;
+    Texture _white;
+    Mesh _coveringTriangle;
+    Material _quadMaterial{Shader{"quad"}};
+    Mesh::Uploaded _quads;
+
+    Rect _screen;
+    Rect _wholeTarget;
+    Rect _viewport;
+    ViewValues _view;
+    int _drawCalls = 0;
+};
+
+}  // namespace engine

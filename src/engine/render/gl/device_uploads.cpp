@@ -1,0 +1,131 @@
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/platform/console.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/pixels.h"
+
+namespace engine {
+
+namespace {
+
+/// The locations that the prelude and the quad shader declare.
+enum Attribute : GLuint { POSITION, NORMAL, TANGENT, UV, UV2, COLOR };
+
+void setAttribute(Attribute attribute, int components, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+void fillBuffer(GLenum target, const GpuName& buffer, std::span<const std::byte> bytes, GLenum usage) {
+    glBindBuffer(target, buffer.id());
+    glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
+}
+
+void uploadLevels(Bitmap level, bool mipmaps) {
+    const GLenum format = level.channels() == 1 ? GL_LUMINANCE : level.channels() == 3 ? GL_RGB : GL_RGBA;
+    level.flipVertically();
+    premultiply(level);
+    // Halving here takes a fraction of the time that a software rasteriser takes to make mipmaps.
+    for (int number = 0;; ++number, level = halved(level)) {
+        glTexImage2D(GL_TEXTURE_2D, number, static_cast<GLint>(format), level.width(), level.height(), 0, format,
+                     GL_UNSIGNED_BYTE, level.pixels().data());
+        if (!mipmaps || (level.width() == 1 && level.height() == 1)) return;
+    }
+}
+
+}  // namespace
+
+void Device::bind(const Texture& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (texture._gpu)
+        glBindTexture(GL_TEXTURE_2D, texture._gpu.id());
+    else
+        upload(texture);
+}
+
+void Device::upload(const Texture& texture) {
+    const TextureOptions& options = texture._options;
+    texture._gpu = make(GpuKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture._gpu.id());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+
+    if (!texture._bitmap.empty()) {
+        uploadLevels(options.readable ? texture._bitmap : std::exchange(texture._bitmap, {}), options.mipmaps);
+    } else {
+        const GLenum format = dynamic_cast<const RenderTexture*>(&texture) ? GL_RGB8 : GL_RGBA8;
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, texture.width(), texture.height());
+    }
+}
+
+void Device::write(const Texture& texture, int x, int y, const Bitmap& rows) {
+    bind(texture, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, rows.width(), rows.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.pixels().data());
+}
+
+void Device::makeFramebuffer(RenderTexture& target) {
+    bind(target, 0);
+    target._framebuffer = make(GpuKind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target._gpu.id(), 0);
+    if (!target._withDepth) return;
+
+    target._depth = make(GpuKind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, target._depth.id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width(), target.height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target._depth.id());
+}
+
+bool Device::bind(const Mesh& mesh) {
+    if (mesh.triangles().empty() || mesh._gpu.refused) return false;
+    if (mesh._gpu.layout) {
+        glBindVertexArray(mesh._gpu.layout.id());
+    } else if (mesh.isConsistent()) {
+        upload(mesh);
+    } else {
+        mesh._gpu.refused = true;
+        console::error("A mesh is not drawn : its channels and triangles do not match its vertices");
+    }
+    return !mesh._gpu.refused;
+}
+
+void Device::upload(const Mesh& mesh) {
+    mesh._gpu = {make(GpuKind::VertexArray), make(GpuKind::Buffer), make(GpuKind::Buffer)};
+    glBindVertexArray(mesh._gpu.layout.id());
+    glBindBuffer(GL_ARRAY_BUFFER, mesh._gpu.vertices.id());
+
+    std::vector<std::byte> channels;
+    const auto append = [&](Attribute attribute, const auto& channel) {
+        if (channel.empty()) return;
+        setAttribute(attribute, channel.front().length(), GL_FLOAT, 0, channels.size());
+        const auto bytes = std::as_bytes(std::span(channel));
+        channels.insert(channels.end(), bytes.begin(), bytes.end());
+    };
+    append(POSITION, mesh.vertices());
+    append(NORMAL, mesh.normals());
+    append(TANGENT, mesh.tangents());
+    append(UV, mesh.uv());
+    append(UV2, mesh.uv2());
+    fillBuffer(GL_ARRAY_BUFFER, mesh._gpu.vertices, channels, GL_STATIC_DRAW);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh._gpu.indices, std::as_bytes(std::span(mesh.triangles())), GL_STATIC_DRAW);
+}
+
+void Device::stream(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices) {
+    const bool first = !_quads.layout;
+    if (first) _quads = {make(GpuKind::VertexArray), make(GpuKind::Buffer), make(GpuKind::Buffer)};
+    glBindVertexArray(_quads.layout.id());
+    fillBuffer(GL_ARRAY_BUFFER, _quads.vertices, std::as_bytes(vertices), GL_STREAM_DRAW);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _quads.indices, std::as_bytes(indices), GL_STREAM_DRAW);
+    if (!first) return;
+    setAttribute(POSITION, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
+    setAttribute(UV, 2, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, uv));
+    setAttribute(COLOR, 4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), offsetof(QuadVertex, color));
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+namespace engine {
+
+template <class Channel>
+void Mesh::replace(Channel& channel, Channel& content) {
+    channel = std::move(content);
+    _gpu = {};
+    markChanged();
+}
+
+void Mesh::setVertices(std::vector<Vector3> vertices) {
+    replace(_vertices, vertices);
+    _bounds = _vertices.empty() ? Bounds() : Bounds{_vertices.front(), _vertices.front()};
+    for (const Vector3& vertex : _vertices) _bounds = {glm::min(_bounds.min, vertex), glm::max(_bounds.max, vertex)};
+}
+
+void Mesh::setNormals(std::vector<Vector3> normals) {
+    replace(_normals, normals);
+}
+
+void Mesh::setTangents(std::vector<Vector4> tangents) {
+    replace(_tangents, tangents);
+}
+
+void Mesh::setUv(std::vector<Vector2> uv) {
+    replace(_uv, uv);
+}
+
+void Mesh::setUv2(std::vector<Vector2> uv2) {
+    replace(_uv2, uv2);
+}
+
+void Mesh::setTriangles(std::vector<int> triangles) {
+    replace(_triangles, triangles);
+}
+
+bool Mesh::isConsistent() const {
+    const size_t count = _vertices.size();
+    for (const size_t size : {_normals.size(), _tangents.size(), _uv.size(), _uv2.size()})
+        if (size != 0 && size != count) return false;
+    return _triangles.size() % 3 == 0 && std::all_of(_triangles.begin(), _triangles.end(), [count](int index) {
+               return index >= 0 && static_cast<size_t>(index) < count;
+           });
+}
+
+}  // namespace engine

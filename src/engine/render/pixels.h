@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/image/bitmap.h"
+
+/// What happens to bitmaps on their way into textures, where the colour is multiplied by the alpha.
+namespace engine {
+
+/// Leaves a bitmap without alpha as it is.
+void premultiply(Bitmap& bitmap);
+
+/// The next mipmap level.
+Bitmap halved(const Bitmap& source);
+
+/// Each pixel is the mean of the area it covers, so edges that fall between pixels stay crisp. Four channels only.
+Bitmap averaged(const Bitmap& source, int width, int height);
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+
+#include "core/errors.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/console.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_pass.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/ledger.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/surface.h"
+#include "engine/scene/transform.h"
+#include "engine/text/text_mesh.h"
+
+namespace engine {
+
+namespace {
+
+struct Graphics {
+    explicit Graphics(std::unique_ptr<Surface> given) : surface(std::move(given)) {}
+
+    std::unique_ptr<Surface> surface;
+    Device device;
+    QuadBatch batch{device};
+};
+
+struct WarmUp {
+    std::shared_ptr<const Material> material;
+    std::shared_ptr<const Mesh> sample;
+};
+
+std::shared_ptr<const Mesh> oneTriangle() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->setVertices({RIGHT, UP, FORWARD});
+    mesh->setTriangles({0, 1, 2});
+    return mesh;
+}
+
+std::optional<VisibleText> seenBy(const Camera& camera, TextMesh& text) {
+    const Bounds world = text.bounds();
+    const Vector3 low = camera.worldToScreenPoint(world.min);
+    const Vector3 high = camera.worldToScreenPoint(world.max);
+    const Rect area = Rect::between(glm::min(low, high), glm::max(low, high));
+    const Rect viewport = camera.pixelRect();
+    const bool inView = glm::all(glm::lessThan(area.min(), viewport.max())) &&
+                        glm::all(glm::greaterThan(area.max(), viewport.min())) && low.z >= camera.nearClip() &&
+                        low.z <= camera.farClip();
+    if (!inView || !(text.color().a > 0 && area.width > 0 && area.height > 0)) return std::nullopt;
+    return VisibleText{text, plainText(text.text(), text.style()), area};
+}
+
+}  // namespace
+
+struct RenderSystem::State {
+    explicit State(Engine& given) : engine(given) {}
+
+    bool needsDrawing() {
+        std::optional<Vector3> towardsLight;
+        if (light && light->isActiveAndEnabled()) towardsLight = -light->transform().forward();
+        bool changed = invalid || engine.revision(ALL_LAYERS) != drawnRevision;
+        for (CameraPass& pass : passes) changed |= pass.look(towardsLight);
+        return changed && screen().width > 0 && screen().height > 0;
+    }
+
+    /// A software rasteriser compiles a shader anew for each kind of target, and only once something is drawn with it.
+    void runWarmUps() {
+        if (warmUps.empty()) return;
+        Device& device = graphics->device;
+        RenderTexture texture(1, 1, true);
+        for (RenderTexture* target : {&texture, static_cast<RenderTexture*>(nullptr)}) {
+            device.setTarget(target);
+            device.setViewport({0, 0, 1, 1});
+            for (const WarmUp& warmUp : warmUps) device.draw(*warmUp.sample, *warmUp.material, Matrix4(1));
+        }
+        warmUps.clear();
+    }
+
+    void drawCameras() {
+        bool screenIsBlank = true;
+        for (CameraPass& pass : passes) {
+            pass.draw(graphics->device, graphics->batch, screenIsBlank);
+            if (!pass.camera().targetTexture()) screenIsBlank = false;
+        }
+        graphics->device.setTarget(nullptr);
+        if (screenIsBlank) graphics->device.clearColor(BLACK);
+    }
+
+    void drawOverlays() {
+        Matrix4 pixelsToClip(1);
+        pixelsToClip[0].x = 2 / graphics->device.viewport().width;
+        pixelsToClip[1].y = 2 / graphics->device.viewport().height;
+        pixelsToClip[2].z = 0;
+        QuadBatch& batch = graphics->batch;
+        for (Overlay* overlay : overlays) {
+            batch.beginView(pixelsToClip);
+            console::guarded([&] { overlay->drawOverlay(batch); });
+            invalid |= batch.drewProvisionally();
+        }
+        batch.flush();
+    }
+
+    Engine& engine;
+    std::optional<Graphics> graphics;
+    std::vector<CameraPass> passes;
+    std::vector<Overlay*> overlays;
+    std::vector<WarmUp> warmUps;
+    Handle<DirectionalLight> light;
+    FrameStatistics lastFrame;
+    std::uint64_t drawnRevision = 0;
+    bool invalid = true;
+    bool paused = false;
+};
+
+RenderSystem::RenderSystem(Engine& engine) : _state(std::make_unique<State>(engine)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::attach(std::unique_ptr<Surface> surface) {
+    if (hasSurface()) throw core::InvalidOperationError("The renderer has a surface already");
+    core::required(surface, "The surface");
+    _state->graphics.emplace(std::move(surface));
+}
+
+bool RenderSystem::hasSurface() const {
+    return _state->graphics.has_value();
+}
+
+void RenderSystem::addOverlay(Overlay& overlay) {
+    _state->overlays.push_back(&overlay);
+    invalidate();
+}
+
+void RenderSystem::removeOverlay(Overlay& overlay) {
+    std::erase(_state->overlays, &overlay);
+    invalidate();
+}
+
+std::vector<Camera*> RenderSystem::cameras() const {
+    std::vector<Camera*> cameras;
+    for (const CameraPass& pass : _state->passes) cameras.push_back(&pass.camera());
+    return cameras;
+}
+
+std::vector<VisibleText> RenderSystem::visibleTexts() const {
+    std::vector<VisibleText> texts;
+    for (const Camera* camera : cameras()) {
+        if (camera->targetTexture()) continue;
+        const DrawList list(*camera);
+        for (const DrawList::Item& item : list.items())
+            if (auto* text = dynamic_cast<TextMesh*>(item.renderer))
+                if (auto seen = seenBy(*camera, *text)) texts.push_back(std::move(*seen));
+    }
+    return texts;
+}
+
+void RenderSystem::warmUp(std::shared_ptr<const Material> material, std::shared_ptr<const Mesh> sample) {
+    core::required(material, "The material");
+    if (!hasSurface()) return;
+    _state->warmUps.push_back({std::move(material), sample ? std::move(sample) : oneTriangle()});
+    invalidate();
+}
+
+void RenderSystem::invalidate() {
+    _state->invalid = true;
+}
+
+void RenderSystem::setPaused(bool paused) {
+    _state->paused = paused;
+}
+
+const FrameStatistics& RenderSystem::lastFrame() const {
+    return _state->lastFrame;
+}
+
+ResourceCounts RenderSystem::resourceCounts() const {
+    if (!hasSurface()) return {};
+    const GpuName::Ledger& ledger = device().ledger();
+    return {ledger.textures(), ledger.alive(), ledger.everMade()};
+}
+
+void RenderSystem::finish() {
+    if (hasSurface()) device().finish();
+}
+
+Bitmap RenderSystem::readPixels() {
+    return device().readScreen();
+}
+
+void RenderSystem::onDraw() {
+    _state->lastFrame = {};
+    if (!hasSurface()) return;
+    device().deleteDropped();
+    if (_state->paused || !_state->needsDrawing()) return;
+    _state->invalid = false;
+    _state->drawnRevision = _state->engine.revision(ALL_LAYERS);
+
+    const SystemClock realTime;
+    const double start = realTime.seconds();
+    Graphics& graphics = *_state->graphics;
+    graphics.surface->prepare(screen().width, screen().height);
+    graphics.device.beginFrame(screen().width, screen().height);
+    graphics.batch.beginFrame();
+    _state->runWarmUps();
+    _state->drawCameras();
+    _state->drawOverlays();
+    graphics.surface->present();
+    _state->lastFrame = {true, graphics.device.drawCalls(), realTime.seconds() - start};
+}
+
+void RenderSystem::add(Camera& camera) {
+    auto& passes = _state->passes;
+    const auto comesLater = [&](const CameraPass& pass) { return pass.camera().order() > camera.order(); };
+    passes.emplace(std::find_if(passes.begin(), passes.end(), comesLater), camera);
+}
+
+void RenderSystem::remove(Camera& camera) {
+    std::erase_if(_state->passes, [&](const CameraPass& pass) { return &pass.camera() == &camera; });
+    invalidate();
+}
+
+void RenderSystem::setLight(DirectionalLight& light) {
+    _state->light = light;
+}
+
+Device& RenderSystem::device() const {
+    if (!hasSurface()) throw core::InvalidOperationError("The renderer has no surface");
+    return _state->graphics->device;
+}
+
+}  // namespace engine
