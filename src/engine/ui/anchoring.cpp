@@ -1,5 +1,8 @@
 #include "engine/ui/anchoring.h"
 
+#include "core/errors.h"
+#include "engine/scene/scene_object.h"
+
 namespace engine {
 
 Anchoring stretched(const Padding& margin) {
@@ -22,6 +25,10 @@ Anchoring alongEdge(Edge edge, float thickness, float inset) {
     strip.anchoredPosition[i] = far ? -inset : inset;
     strip.sizeDelta[i] = thickness;
     return strip;
+}
+
+RectTransform& parentOf(const RectTransform& rect) {
+    return core::required(rect.object().parent(), "The parent").rect();
 }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ Anchoring pinned(Vector2 point, Vector2 size, Vector2 offset = Vector2(0));
 /// A strip along the whole of one edge of the parent, `inset` inside it, with its pivot on that side.
 Anchoring alongEdge(Edge edge, float thickness, float inset = 0);
 
+/// Throws NullReferenceError unless the parent has a rectangle.
+RectTransform& parentOf(const RectTransform& rect);
+
 /// 0 for the horizontal, 1 for the vertical: the axis as an index into a vector.
 constexpr int indexOf(Axis axis) {
     return static_cast<int>(axis);

@@ -112,7 +112,8 @@ Rect Canvas::worldToScreen(const Rect& world) const {
 }
 
 Rect Canvas::screenArea() const {
-    return isOverlay() ? Rect::between(Vector2(0), screenSize()) : camera()->pixelRect();
+    if (isOverlay()) return Rect::between(Vector2(0), screenSize());
+    return camera()->isActiveAndEnabled() ? camera()->pixelRect() : Rect();
 }
 
 void Canvas::fitToScreen() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/ui/anchoring.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scrollbar.h"
 
@@ -25,6 +26,11 @@ float rubberStretch(float pull, float viewSize) {
     return viewSize > 0 ? std::copysign(viewSize * eased / (eased + viewSize), pull) : 0;
 }
 
+float pullThatGives(float stretch, float viewSize) {
+    const float slack = viewSize - std::abs(stretch);
+    return slack > 0 ? stretch * viewSize / slack / RUBBER_STIFFNESS : stretch;
+}
+
 /// One step of a critically damped spring; gives the distance that is left.
 float springBack(float distance, float& speed, float seconds) {
     const float drift = (speed + distance / SPRING_TIME) * seconds;
@@ -39,7 +45,7 @@ float springBack(float distance, float& speed, float seconds) {
 }  // namespace
 
 const RectTransform& ScrollView::view() const {
-    return content().object().parent()->rect();
+    return parentOf(content());
 }
 
 Rect ScrollView::contentBounds() const {
@@ -100,6 +106,10 @@ void ScrollView::onBeginDrag(const PointerEvent& event) {
     stopMovement();
     const Vector2 position = content().anchoredPosition();
     _drag = Drag{event.pointerId, screenToLocal(view(), event.position), position, position};
+
+    // Content that is caught on its way back stays under the finger.
+    const Vector2 beyond = overshoot(position);
+    for (int i = 0; i < 2; ++i) _drag->contentStart[i] += pullThatGives(beyond[i], view().size()[i]) - beyond[i];
 }
 
 void ScrollView::onDrag(const PointerEvent& event) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/anchoring.h"
+
 namespace engine {
 
 Scrollbar::Scrollbar(const Values& values)
@@ -31,7 +33,7 @@ void Scrollbar::placeParts() {
 }
 
 const RectTransform& Scrollbar::line() const {
-    return _handle ? _handle->object().parent()->rect() : rect();
+    return _handle ? parentOf(*_handle) : rect();
 }
 
 float Scrollbar::shownSize() const {

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/slider.h"
 
+#include "engine/ui/anchoring.h"
+
 namespace engine {
 
 Slider::Slider(const Values& values)
@@ -14,7 +16,7 @@ void Slider::placeParts() {
 
 const RectTransform& Slider::line() const {
     const auto& part = _handle ? _handle : _fill;
-    return part ? part->object().parent()->rect() : rect();
+    return part ? parentOf(*part) : rect();
 }
 
 }  // namespace engine

@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/anchoring.h"
 
 namespace engine {
 
-void ContentSizeFitter::arrange(Axis axis) {
-    const Fit fit = axis == Axis::Horizontal ? _values.horizontal : _values.vertical;
-    if (fit == Fit::Unconstrained) return;
+float ContentSizeFitter::fittedSize(Axis axis) const {
+    if (fitAlong(axis) == Fit::Unconstrained) return rect().size()[indexOf(axis)];
     const LayoutSizes sizes = layoutSizes(object(), axis);
-    rect().setSize(axis, fit == Fit::Min ? sizes.min : sizes.preferred);
+    return fitAlong(axis) == Fit::Min ? sizes.min : sizes.preferred;
+}
+
+void ContentSizeFitter::arrange(Axis axis) {
+    if (fitAlong(axis) != Fit::Unconstrained) rect().setSize(axis, fittedSize(axis));
 }
 
 // In both passes, because the height that a width depends on may be settled only in the second.

@@ -17,10 +17,13 @@ public:
     using Values = ContentSizeFitterValues;
     explicit ContentSizeFitter(const Values& values = {}) : _values(values) {}
 
+    /// What the object gets, as last measured.
+    float fittedSize(Axis axis) const;
     void arrange(Axis axis) override;
 
 private:
     void onRectChanged() override { markResized(object()); }
+    Fit fitAlong(Axis axis) const { return axis == Axis::Horizontal ? _values.horizontal : _values.vertical; }
 
     Values _values;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ui/layout/fitters.h"
+#include "engine/ui/running.h"
+
 namespace engine {
 
 LinearLayoutGroup::LinearLayoutGroup(Axis direction, const Values& values)
@@ -13,7 +16,9 @@ bool LinearLayoutGroup::controls(Axis axis) const {
 
 LayoutSizes LinearLayoutGroup::sizesOf(const RectTransform& child, Axis axis) const {
     if (!controls(axis)) {
-        const float size = child.size()[indexOf(axis)];
+        // The child's own fitter has its turn only after this group.
+        const auto* fitter = findRunning<ContentSizeFitter>(child.object());
+        const float size = fitter ? fitter->fittedSize(axis) : child.size()[indexOf(axis)];
         return {size, size, 0};
     }
     LayoutSizes sizes = layoutSizes(child.object(), axis);

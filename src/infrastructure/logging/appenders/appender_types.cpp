@@ -5,6 +5,7 @@
 #include "infrastructure/logging/appenders/console_appenders.h"
 #include "infrastructure/logging/appenders/file_appender.h"
 #include "infrastructure/logging/appenders/socket_appenders.h"
+#include "infrastructure/logging/appenders/ui_text_appender.h"
 
 namespace halcyra::logging::appenders {
 
@@ -41,6 +42,7 @@ std::vector<AppenderType> allTypes() {
     return {
         typeWith<EngineConsoleAppender>({layout}),
         typeWith<SystemConsoleAppender>({property("useErrorStream", &SystemConsoleAppender::setUseErrorStream)}),
+        typeWith<UITextAppender>({layout}),
         typeWith<FileAppender>({layout, property("filename", &FileAppender::setFilename),
                                 property("append", &FileAppender::setAppend),
                                 property("autoFlush", &FileAppender::setAutoFlush)}),
