@@ -1,13 +1,25 @@
 #include "engine/ui/image.h"
 
-#include <glm/common.hpp>
-
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/quad_batch.h"
 #include "engine/ui/anchoring.h"
 
 namespace engine {
+
+namespace {
+
+constexpr float THICKEST_LINE = 2;
+
+/// The nearest thickness that is a whole number of pixels, and so the same number wherever it lies.
+/// What is thinner than half a pixel is left to fade.
+float inWholePixels(float thickness, float scale) {
+    const float pixels = std::round(thickness * std::abs(scale));
+    return pixels >= 1 ? pixels / std::abs(scale) : thickness;
+}
+
+}  // namespace
 
 Image::Image(Values values)
     : Graphic(values.color, values.raycastTarget),
@@ -47,16 +59,20 @@ void Image::draw(QuadBatch& batch, Color color) const {
     else if (_outline > 0)
         drawOutline(batch, color);
     else
-        batch.fill(area, color);
+        batch.fill(solidArea(), color);
+}
+
+Rect Image::solidArea() const {
+    Vector2 size = rect().size();
+    for (int i = 0; i < 2; ++i)
+        if (size[i] <= THICKEST_LINE) size[i] = inWholePixels(size[i], transform().worldScale()[i]);
+    return Rect::between(-size * rect().pivot(), size * (1.f - rect().pivot()));
 }
 
 void Image::drawOutline(QuadBatch& batch, Color color) const {
     const Rect& area = rect().rect();
-    const Vector2 scale = glm::abs(Vector2(transform().worldScale()));
-    if (scale.x == 0 || scale.y == 0) return;
-
-    // A whole number of pixels, so that the four sides come out alike and meet without gap or overlap.
-    const Vector2 side = glm::max(glm::round(_outline * scale), 1.f) / scale;
+    const Vector3 scale = transform().worldScale();
+    const Vector2 side(inWholePixels(_outline, scale.x), inWholePixels(_outline, scale.y));
     const Vector2 inner = area.size() - 2.f * side;
     if (inner.x <= 0 || inner.y <= 0) return batch.fill(area, color);
 

@@ -29,6 +29,7 @@ public:
 
 private:
     Vector2 wantedSize() const;
+    Rect solidArea() const;
     void drawOutline(QuadBatch& batch, Color color) const;
 
     Sprite _sprite;
