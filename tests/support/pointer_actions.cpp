@@ -1,8 +1,5 @@
 #include "support/pointer_actions.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/platform/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +19,10 @@ void runFrame() {
 }
 
 }  // namespace
+
+Hand makeHand(int pointer) {
+    return Hand(runFrame, pointer);
+}
 
 Vector2 centerOf(const SceneObject& object) {
     forceLayout();
@@ -44,11 +45,7 @@ void tap(const SceneObject& object) {
 }
 
 void drag(Vector2 from, Vector2 to, float seconds) {
-    const long steps = std::max(1L, std::lround(seconds * FRAMES_PER_SECOND));
-    touch(PointerPhase::Began, from);
-    for (long step = 1; step <= steps; ++step)
-        touch(PointerPhase::Moved, lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
-    touch(PointerPhase::Ended, to);
+    makeHand().drag(from, to, seconds);
 }
 
 void turnWheel(Vector2 point, float steps) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/geometry/math.h"
-#include "engine/touch/input.h"
+#include "engine/touch/hand.h"
 
 namespace engine {
 class SceneObject;
@@ -10,6 +10,9 @@ class SceneObject;
 /// A hand for tests. Each action goes through the real input path, and runs the frames it needs on the manual clock of
 /// the current engine. Points are pixels from the lower left corner of the screen.
 namespace support {
+
+/// For long presses, pinches, keys and typing: `makeHand().type("Paris\n")`.
+engine::Hand makeHand(int pointer = 0);
 
 /// On the screen, of a rectangle on a canvas, once the layout is up to date.
 engine::Vector2 centerOf(const engine::SceneObject& object);
