@@ -1,0 +1,42 @@
+#include "core/files.h"
+#include "services/analytics/analytics_service_helper.h"
+#include "services/analytics/analytics_services.h"
+#include "support/engine_test.h"
+
+namespace kav::services::analytics {
+namespace {
+
+using utils::AnalyticsServiceHelper;
+using AnalyticsTest = support::EngineTest;
+
+TEST_F(AnalyticsTest, TheSdkIsStartedWithTheDeploymentsKeyAndGetsTheEvents) {
+    writeResource("deployment.json", R"({"analytics": {"apiKey": "abc"}})");
+    SdkAnalyticsService service(AnalyticsSdkConfiguration::ofDeployment());
+    EXPECT_EQ(analyticsSdk->options(),
+              (engine::AnalyticsSdk::Options{.apiKey = "abc", .crashReporting = true, .verboseLogging = true}));
+
+    AnalyticsServiceHelper::logEvent(service, "empty", "");
+    AnalyticsServiceHelper::logCheckedEvent(service, "offices", true, "p");
+    AnalyticsServiceHelper::logCheckedEvent(service, "offices", false);
+    const std::vector<engine::AnalyticsSdk::Event> expected = {
+        {"empty", Parameters{{"param", ""}}}, {"offices_checked", Parameters{{"param", "p"}}}, {"offices_unckecked"}};
+    EXPECT_EQ(analyticsSdk->events(), expected);
+}
+
+TEST_F(AnalyticsTest, TheLocalFileHoldsTheEventsOfOneLaunch) {
+    core::writeFile(folder / "analytics.log", "the launch before\n");
+    LocalFileAnalyticsService service("analytics.log");
+    service.logEvent("http_request_error", Parameters{{"url", "u"}, {"error", "e"}});
+    service.logEvent("clicked", std::nullopt);
+    EXPECT_EQ(core::readFile(folder / "analytics.log"), "http_request_error : url=u, error=e\nclicked : \n");
+
+    EXPECT_THROW(LocalFileAnalyticsService("no/folder.log").logEvent("lost", std::nullopt), core::IoError);
+}
+
+TEST_F(AnalyticsTest, TheDummyLogsTheEvent) {
+    DummyAnalyticsService().logEvent("clicked", Parameters{{"param", "{p}"}});
+    EXPECT_EQ(console.take("clicked : param={p}"), 1);
+}
+
+}  // namespace
+}  // namespace kav::services::analytics
