@@ -1,4 +1,6 @@
 #include "core/files.h"
+#include "infrastructure/container/bindings.h"
+#include "infrastructure/container/tarvo_context.h"
 #include "services/analytics/analytics_service_helper.h"
 #include "services/analytics/analytics_services.h"
 #include "support/engine_test.h"
@@ -6,12 +8,25 @@
 namespace kav::services::analytics {
 namespace {
 
+using tarvo::Dependencies;
 using utils::AnalyticsServiceHelper;
-using AnalyticsTest = support::EngineTest;
+
+class AnalyticsTest : public support::EngineTest {
+protected:
+    template <class Implementation>
+    AnalyticsService& resolve(const tarvo::Dependency& dependency) {
+        _context.Register(
+            tarvo::Bindings::ForType<AnalyticsService>().ImplementedBy<Implementation>().DependsOn(dependency));
+        return *_context.Resolve<AnalyticsService>();
+    }
+
+private:
+    tarvo::TarvoContext _context{"root"};
+};
 
 TEST_F(AnalyticsTest, TheSdkIsStartedWithTheDeploymentsKeyAndGetsTheEvents) {
     writeResource("deployment.json", R"({"analytics": {"apiKey": "abc"}})");
-    SdkAnalyticsService service(AnalyticsSdkConfiguration::ofDeployment());
+    AnalyticsService& service = resolve<SdkAnalyticsService>(Dependencies::ForType<AnalyticsSdkConfiguration>().ResolveByValue(AnalyticsSdkConfiguration::ofDeployment()));
     EXPECT_EQ(analyticsSdk->options(),
               (engine::AnalyticsSdk::Options{.apiKey = "abc", .crashReporting = true, .verboseLogging = true}));
 
@@ -25,7 +40,7 @@ TEST_F(AnalyticsTest, TheSdkIsStartedWithTheDeploymentsKeyAndGetsTheEvents) {
 
 TEST_F(AnalyticsTest, TheLocalFileHoldsTheEventsOfOneLaunch) {
     core::writeFile(folder / "analytics.log", "the launch before\n");
-    LocalFileAnalyticsService service("analytics.log");
+    AnalyticsService& service = resolve<LocalFileAnalyticsService>(Dependencies::ForName("filePath").ResolveByValue(std::string("analytics.log")));
     service.logEvent("http_request_error", Parameters{{"url", "u"}, {"error", "e"}});
     service.logEvent("clicked", std::nullopt);
     EXPECT_EQ(core::readFile(folder / "analytics.log"), "http_request_error : url=u, error=e\nclicked : \n");
