@@ -6,6 +6,8 @@ player=$1
 scratch=$(mktemp --directory)
 trap 'kill $(jobs -pr) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME=$scratch
+# D-Bus and the graphics driver keep memory for good, and are unloaded before a sanitizer could tell it from ours.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 mkfifo "$scratch/display" "$scratch/said"
 
@@ -21,13 +23,19 @@ expect() {
     [[ $line == "$1" ]] || fail "heard '$line' instead of '$1'"
 }
 
-status=0
-SDL_VIDEODRIVER=x11 "$player" 2>"$scratch/error" || status=$?
-[[ $status == 1 && $(wc -l <"$scratch/error") == 1 ]] || fail "without a display: $status, $(<"$scratch/error")"
+# expect_refusal VARIABLE=VALUE: so started, the player ends with one line and status 1.
+expect_refusal() {
+    local status=0
+    timeout 30 env "$1" "$player" 2>"$scratch/error" || status=$?
+    [[ $status == 1 && $(wc -l <"$scratch/error") == 1 ]] || fail "with $1: status $status, $(<"$scratch/error")"
+}
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+expect_refusal SDL_VIDEODRIVER=x11
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 read -r display <"$scratch/display"
 export DISPLAY=:$display
+expect_refusal MESA_GLES_VERSION_OVERRIDE=2.0
 
 "$player" --screen 400x300 --dpi 120 >"$scratch/said" &
 process=$!
