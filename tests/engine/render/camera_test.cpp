@@ -1,0 +1,223 @@
+#include "core/errors.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/post_effect.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/render_texture.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+using CameraArithmetic = support::EngineTest;
+using Cameras = Stage;
+
+TEST_F(CameraArithmetic, ProjectsAndPicksWithinItsViewportWithoutGraphics) {
+    SceneObject& object = root().addChild();
+    auto& camera = object.add<Camera>({._fieldOfView = 90, ._viewport = {0.5f, 0, 0.5f, 1}});
+    object.transform().setPosition({2, 0, 0});
+    object.transform().lookAt({0, 0, 0});
+    runFrames();
+
+    // Looking west along x, z is to the right; 2 units away, the viewport's 800 pixels span 4 units.
+    const Vector3 point(0, 1, 0.5f);
+    const Vector3 seen = camera.worldToScreenPoint(point);
+    EXPECT_LT(glm::distance(seen, Vector3(960 + 100, 400 + 200, 2)), 0.01f);
+    const Ray ray = camera.screenPointToRay(seen);
+    EXPECT_LT(glm::distance(ray.pointAt(glm::distance(ray.origin, point)), point), 1e-4f);
+
+    EXPECT_EQ(&Camera::main(), &camera);
+    camera.setEnabled(false);
+    EXPECT_THROW(Camera::main(), core::NullReferenceError);
+}
+
+TEST_F(Cameras, DrawTheirOwnLayersInOrderWithinTheirViewports) {
+    Camera& upper =
+        flatCamera({._viewport = {0.5f, 0, 0.5f, 1}, ._layers = maskOf(1), ._order = 1, ._clear = Clear::Depth});
+    flatCamera({._viewport = {0, 0, 0.9f, 1}, ._layers = maskOf(0), ._background = BLUE});
+    at({0, 0, 0}).add<MeshRenderer>({square(400), Material::flat(RED)});
+    at({0, 0, 50}, 1).add<MeshRenderer>({square(20), Material::flat(GREEN)});
+    card({0, 0, 0}, 400, WHITE, 2);
+    draw();
+    EXPECT_TRUE(shows(90, 50, RED));
+    EXPECT_TRUE(shows(150, 50, GREEN));
+    EXPECT_TRUE(shows(170, 50, RED));
+    EXPECT_TRUE(shows(190, 50, BLUE));
+
+    upper.setViewport({0, 0, 0.5f, 1});
+    draw();
+    EXPECT_TRUE(shows(50, 50, GREEN));
+    EXPECT_TRUE(shows(150, 50, RED));
+}
+
+TEST_F(Cameras, DrawAMeshWhereTheyProjectItAndLeaveOutWhatFacesAwayOrIsOutOfView) {
+    const auto& camera = at({1, 0.5f, -4}).add<Camera>();
+    SceneObject& shown = at({0, 0, 0});
+    shown.add<MeshRenderer>({square(1), Material::flat(RED)});
+    at({100, 0, 0}).add<MeshRenderer>({square(1), Material::flat(RED)});
+    runFrames();
+    EXPECT_EQ(renderer().lastFrame().drawCalls, 1);
+    draw();
+    EXPECT_LT(glm::distance(inkBounds().max(), Vector2(camera.worldToScreenPoint({0.5f, 0.5f, 0}))), 1);
+
+    shown.transform().setLocalRotation(angleAxis(180, UP));
+    draw();
+    EXPECT_EQ(inkBounds(), Rect());
+}
+
+TEST_F(Cameras, GiveShadersTheirValuesTexturesAndLight) {
+    writeResource("shaders/probe.glsl", R"(
+        varying vec2 at;
+        #ifdef VERTEX
+        void main() { at = uv; gl_Position = _ObjectToClip * vec4(position, 1.0); }
+        #else
+        uniform sampler2D _MainTex, _Missing;
+        uniform float _Gain;
+        void main() { pixel = texture(_MainTex, at) * texture(_Missing, at) * _Gain * _LightDirection.y; }
+        #endif)");
+    flatCamera();
+    const auto material = std::make_shared<Material>(Shader{"probe"});
+    material->setFloat("_Gain", 0.5f);
+    const Bitmap redOverBlue = bitmapOf(256, [](int, int y) { return y < 128 ? RED : BLUE; }).withChannels(3);
+    material->setMainTexture(
+        std::make_shared<Texture>(redOverBlue, TextureOptions{.mipmaps = true, .readable = false}));
+    at({0, 0, 0}).add<MeshRenderer>({square(40), material});
+    at({0, 0, 0}).add<DirectionalLight>().transform().lookAt(-UP, FORWARD);
+    renderer().warmUp(material);
+    draw();
+    EXPECT_TRUE(shows(100, 60, RED * 0.5f));
+    EXPECT_TRUE(shows(100, 40, BLUE * 0.5f));
+    EXPECT_TRUE(shows(0, 0, BLACK));
+}
+
+TEST_F(Cameras, ReportABrokenShaderOrMeshOnceAndDrawTheRest) {
+    writeResource("shaders/broken.glsl", "nonsense");
+    flatCamera();
+    const auto torn = square(40);
+    torn->setTriangles({0, 1, 4});
+    at({0, 0, 0}).add<MeshRenderer>({square(40), std::make_shared<Material>(Shader{"broken"})});
+    at({0, 0, 0}).add<MeshRenderer>({torn, Material::flat(RED)});
+    card({0, 0, 1}, 10, GREEN);
+    draw();
+    renderer().invalidate();
+    draw();
+    EXPECT_TRUE(shows(100, 50, GREEN));
+    EXPECT_EQ(console.take("The shader broken does not compile"), 1);
+    EXPECT_EQ(console.take("A mesh is not drawn"), 1);
+}
+
+TEST_F(Cameras, DrawAgainOnlyForAChangeAndReleaseWhatHasGone) {
+    Camera& camera = flatCamera();
+    draw();
+    const auto material = Material::flat(RED);
+    auto& shape = at({0, 0, 0}).add<MeshRenderer>({square(20), material});
+    SpriteRenderer& sprite = card({0, 0, 0}, 10, GREEN);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"material", [&] { material->setColor(BLUE); }},     {"mesh", [&] { shape.mesh()->setTriangles({0, 1, 2}); }},
+        {"colour", [&] { sprite.setColor(WHITE); }},         {"renderer", [&] { sprite.setEnabled(false); }},
+        {"camera", [&] { camera.setOrthographicSize(10); }}, {"screen", [&] { engine().setScreen({300, 120}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        draw();
+        material->setColor(material->color());
+        runFrames();
+        EXPECT_FALSE(renderer().lastFrame().drawn) << name;
+        change();
+        runFrames();
+        EXPECT_TRUE(renderer().lastFrame().drawn) << name;
+    }
+    EXPECT_EQ(draw().width(), 300);
+
+    material->animateUntil(gameTime() + 5.5 * FRAME);
+    runFrames(6);
+    EXPECT_TRUE(renderer().lastFrame().drawn);
+    runFrames();
+    EXPECT_FALSE(renderer().lastFrame().drawn);
+
+    const ResourceCounts before = renderer().resourceCounts();
+    destroy(shape.object());
+    runFrames(2);
+    EXPECT_EQ(renderer().resourceCounts().alive, before.alive - 3);
+    EXPECT_EQ(renderer().resourceCounts().everMade, before.everMade);
+}
+
+/// Keeps a half-size copy of the frame in which red has become green.
+struct Recolour final : PostEffect {
+    bool isWanted() const override { return wanted; }
+
+    void onRenderImage(const RenderTexture& frame) override {
+        if (!checkShaderAndCreateMaterial(shader, material)) return;
+        const auto half = temporary(frame.width() / 2, frame.height() / 2);
+        blit(frame, *half, *material, 1);
+        blit(*half, *result);
+        ++runs;
+    }
+
+    Shader shader{"recolour"};
+    std::shared_ptr<Material> material;
+    std::shared_ptr<RenderTexture> result = std::make_shared<RenderTexture>(100, 50);
+    bool wanted = true;
+    int runs = 0;
+};
+
+struct LeftBackdrop final : QuadRenderer {
+    explicit LeftBackdrop(std::shared_ptr<Texture> shown) : QuadRenderer(nullptr, 0), texture(std::move(shown)) {}
+    Bounds localBounds() const override { return {}; }
+    void draw(QuadBatch& batch) const override { batch.drawBackdrop(*texture, {-100, -50, 100, 100}, WHITE); }
+
+    std::shared_ptr<Texture> texture;
+};
+
+TEST_F(Cameras, RunAPostEffectOnlyWhenTheirOwnPictureChangesAndItIsWanted) {
+    writeResource("shaders/recolour.glsl", R"(
+        varying vec2 at;
+        #ifdef VERTEX
+        void main() { at = uv; gl_Position = vec4(position, 1.0); }
+        #else
+        uniform sampler2D _MainTex;
+        void main() { pixel = texture(_MainTex, at).grba * float(PASS); }
+        #endif)");
+    auto& effect = flatCamera({._layers = maskOf(1)}).object().add<Recolour>();
+    flatCamera({._layers = maskOf(2), ._order = 1, ._clear = Clear::Depth});
+    SpriteRenderer& behind = card({0, 25, 0}, 40, RED, 1);
+    SceneObject& panel = at({0, 0, 0}, 2);
+    panel.add<LeftBackdrop>(effect.result);
+    draw();
+    EXPECT_TRUE(shows(90, 75, GREEN));
+    EXPECT_TRUE(shows(110, 75, RED));
+    EXPECT_TRUE(shows(90, 25, BLACK));
+
+    panel.transform().setLocalPosition({-15, 0, 0});
+    draw();
+    EXPECT_TRUE(shows(90, 75, RED));
+    EXPECT_EQ(effect.runs, 1);
+
+    effect.wanted = false;
+    behind.setColor(BLUE);
+    draw();
+    EXPECT_EQ(effect.runs, 1);
+    effect.wanted = true;
+    draw();
+    EXPECT_TRUE(shows(82, 75, BLUE));
+
+    effect.shader = {"absent"};
+    behind.setColor(RED);
+    draw();
+    EXPECT_FALSE(effect.enabled());
+    EXPECT_TRUE(shows(110, 75, RED));
+    EXPECT_EQ(console.takeAll().size(), 2);
+}
+
+TEST_F(Cameras, DrawIntoATargetTextureInPlaceOfTheScreen) {
+    const auto target = std::make_shared<RenderTexture>(20, 10, true);
+    flatCamera({._layers = maskOf(1), ._background = RED, ._targetTexture = target});
+    flatCamera({._layers = maskOf(2), ._order = 1});
+    at({0, 0, 0}, 2).add<LeftBackdrop>(target);
+    draw();
+    target->resize(200, 100);
+    draw();
+    EXPECT_EQ(inkBounds(), (Rect{0, 0, 100, 100}));
+    EXPECT_TRUE(shows(50, 50, RED));
+}
+
+}  // namespace
+}  // namespace engine
