@@ -21,10 +21,13 @@ class Panel {
 public:
     Panel() {
         _renderer.attach(std::make_unique<OffscreenSurface>());
-        camera.add<Camera>({._orthographic = true, ._nearClip = -1});
+        _camera.add<Camera>({._orthographic = true, ._nearClip = -1});
         for (int row = 0; row < 25; ++row)
             for (int column = 0; column < 8; ++column) addEntry(Vector3(column * 150 - 600, row * 30 - 360, 0));
     }
+
+    SceneObject& camera() { return _camera; }
+    Transform& content() { return _content.transform(); }
 
     void measure(benchmark::State& state, const std::function<void(float seconds)>& change) {
         for (int frame = 0; frame < 3; ++frame) runFrame(change);
@@ -38,7 +41,7 @@ public:
 
 private:
     void addEntry(const Vector3& position) {
-        SceneObject& entry = content.addChild();
+        SceneObject& entry = _content.addChild();
         entry.transform().setLocalPosition(position);
         entry.add<SpriteRenderer>({._sprite = Sprite::named("satellite"), ._pivot = {1, 0.5f}});
         entry.add<TextMesh>({._text = "Europe Ku-band", ._anchor = TextAnchor::MiddleLeft});
@@ -55,10 +58,8 @@ private:
     std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
     Engine _engine{{.resourceFolders = {packagedResourceFolder()}, .clock = _clock}};
     RenderSystem& _renderer = RenderSystem::current();
-
-public:
-    SceneObject& camera = _engine.root().addChild();
-    SceneObject& content = _engine.root().addChild();
+    SceneObject& _camera = _engine.root().addChild();
+    SceneObject& _content = _engine.root().addChild();
 };
 
 struct IdleEffect final : PostEffect {
@@ -66,7 +67,7 @@ struct IdleEffect final : PostEffect {
 };
 
 void slide(Panel& panel, benchmark::State& state) {
-    panel.measure(state, [&](float time) { panel.content.transform().setLocalPosition({std::sin(time) * 20, 0, 0}); });
+    panel.measure(state, [&](float time) { panel.content().setLocalPosition({std::sin(time) * 20, 0, 0}); });
 }
 
 void panelAtRest(benchmark::State& state) {
@@ -80,18 +81,18 @@ void panelSliding(benchmark::State& state) {
 
 void panelSlidingThroughAPostEffect(benchmark::State& state) {
     Panel panel;
-    panel.camera.add<IdleEffect>();
+    panel.camera().add<IdleEffect>();
     slide(panel, state);
 }
 
 void panelGrowingAndShrinking(benchmark::State& state) {
     Panel panel;
-    panel.measure(state, [&](float time) { panel.content.transform().setLocalScale(Vector3(1 + std::sin(time) / 2)); });
+    panel.measure(state, [&](float time) { panel.content().setLocalScale(Vector3(1 + std::sin(time) / 2)); });
 }
 
-BENCHMARK(panelAtRest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(panelSliding)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(panelSlidingThroughAPostEffect)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(panelGrowingAndShrinking)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(panelAtRest)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(panelSliding)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(panelSlidingThroughAPostEffect)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(panelGrowingAndShrinking)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

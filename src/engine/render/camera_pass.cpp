@@ -62,7 +62,7 @@ void CameraPass::drawScene(Device& device, QuadBatch& batch, bool clearColor) {
 
 void CameraPass::drawIntoFrame(Device& device, QuadBatch& batch) {
     const glm::ivec2 size(_sight.viewport.size());
-    if (!_frame) _frame = std::make_unique<RenderTexture>(size.x, size.y, true);
+    if (!_frame) _frame = device.makeFrame(size.x, size.y);
     _frame->resize(size.x, size.y);
     device.setTarget(_frame.get());
     drawScene(device, batch, true);

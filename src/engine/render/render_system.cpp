@@ -1,8 +1,9 @@
 #include "engine/render/render_system.h"
 
-#include <algorithm>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
+
+#include <algorithm>
 
 #include "core/errors.h"
 #include "engine/platform/clock.h"
@@ -71,8 +72,8 @@ struct RenderSystem::State {
     void runWarmUps() {
         if (warmUps.empty()) return;
         Device& device = graphics->device;
-        RenderTexture texture(1, 1, true);
-        for (RenderTexture* target : {&texture, static_cast<RenderTexture*>(nullptr)}) {
+        const auto frame = device.makeFrame(1, 1);
+        for (RenderTexture* target : {frame.get(), static_cast<RenderTexture*>(nullptr)}) {
             device.setTarget(target);
             device.setViewport({0, 0, 1, 1});
             for (const WarmUp& warmUp : warmUps) device.draw(*warmUp.sample, *warmUp.material, Matrix4(1));

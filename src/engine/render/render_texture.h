@@ -17,6 +17,7 @@ private:
     friend class Device;
 
     bool _withDepth;
+    bool _likeScreen = false;  ///< See `Device::makeFrame`.
     GpuName _depth;
     GpuName _framebuffer;
 };

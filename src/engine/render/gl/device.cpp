@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/text.h"
 #include "engine/engine.h"
 #include "engine/platform/console.h"
 #include "engine/render/gl/ledger.h"
@@ -20,6 +21,22 @@ Bitmap whitePixel() {
     Bitmap bitmap(1, 1, 4);
     std::fill(bitmap.pixels().begin(), bitmap.pixels().end(), 255);
     return bitmap;
+}
+
+Mesh coveringTriangle(std::vector<Vector2> uv) {
+    Mesh mesh;
+    mesh.setVertices({{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}});
+    mesh.setUv(std::move(uv));
+    mesh.setTriangles({0, 1, 2});
+    return mesh;
+}
+
+bool canMimicScreen() {
+    GLint minorVersion = 0;
+    glGetIntegerv(GL_MINOR_VERSION, &minorVersion);
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return minorVersion >= 1 && extensions && core::contains(extensions, "GL_MESA_framebuffer_flip_y") &&
+           core::contains(extensions, "GL_EXT_texture_format_BGRA8888");
 }
 
 void setEnabled(GLenum feature, bool enabled) {
@@ -45,11 +62,12 @@ void setMatrix(const Program::Uniform& uniform, const Matrix4& value) {
 
 }  // namespace
 
-Device::Device() : _ledger(std::make_shared<GpuName::Ledger>()), _white(whitePixel()) {
-    _coveringTriangle.setVertices({{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}});
-    _coveringTriangle.setUv({{0, 0}, {0, 2}, {2, 0}});
-    _coveringTriangle.setTriangles({0, 1, 2});
-
+Device::Device()
+    : _ledger(std::make_shared<GpuName::Ledger>()),
+      _white(whitePixel()),
+      _cover(coveringTriangle({{0, 0}, {0, 2}, {2, 0}})),
+      _upsideDownCover(coveringTriangle({{0, 1}, {0, -1}, {2, 1}})),
+      _canMimicScreen(canMimicScreen()) {
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -111,7 +129,9 @@ void Device::drawQuads(std::span<const QuadVertex> vertices, std::span<const std
 }
 
 void Device::cover(const Texture& source, const Material& material, int pass) {
-    if (use(material, pass, Matrix4(1), &source) && bind(_coveringTriangle)) drawTriangles(3, COVERING);
+    const auto* frame = dynamic_cast<const RenderTexture*>(&source);
+    if (use(material, pass, Matrix4(1), &source) && bind(frame && frame->_likeScreen ? _upsideDownCover : _cover))
+        drawTriangles(3, COVERING);
 }
 
 void Device::copy(const RenderTexture& source) {
@@ -122,6 +142,12 @@ void Device::copy(const RenderTexture& source) {
     glBlitFramebuffer(0, 0, source.width(), source.height(), box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
     ++_drawCalls;
+}
+
+std::unique_ptr<RenderTexture> Device::makeFrame(int width, int height) const {
+    auto frame = std::make_unique<RenderTexture>(width, height, true);
+    frame->_likeScreen = _canMimicScreen;
+    return frame;
 }
 
 std::shared_ptr<RenderTexture> Device::temporary(int width, int height) {

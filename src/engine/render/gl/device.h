@@ -52,8 +52,8 @@ public:
     void clearDepth();
 
     void draw(const Mesh& mesh, const Material& material, const Matrix4& objectToWorld);
-    void drawQuads(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices,
-                   const Texture& texture, bool depthTest);
+    void drawQuads(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices, const Texture& texture,
+                   bool depthTest);
     /// Fills the viewport with a pass of the material, which reads `source`.
     void cover(const Texture& source, const Material& material, int pass);
     /// Fills the viewport with `source`.
@@ -61,6 +61,10 @@ public:
 
     /// Replaces a part of a texture that was made without content, by RGBA rows from the bottom up.
     void write(const Texture& texture, int x, int y, const Bitmap& rows);
+    /// A target with depth whose picture is bound for the screen. Where the driver allows, its bytes and rows lie as
+    /// the screen's do, which turns `copy` from a pass over every pixel into a move of memory. Only `copy` and `cover`
+    /// know which way up it is.
+    std::unique_ptr<RenderTexture> makeFrame(int width, int height) const;
     /// A render texture that is held by no one else.
     std::shared_ptr<RenderTexture> temporary(int width, int height);
     /// Whether its first pass compiles; the console hears once why not.
@@ -92,7 +96,8 @@ private:
     std::map<std::string, std::map<int, std::optional<Program>>> _programs;
     std::vector<std::shared_ptr<RenderTexture>> _temporaries;
     Texture _white;
-    Mesh _coveringTriangle;
+    Mesh _cover;
+    Mesh _upsideDownCover;
     Material _quadMaterial{Shader{"quad"}};
     Mesh::Uploaded _quads;
 
@@ -101,6 +106,7 @@ private:
     Rect _viewport;
     ViewValues _view;
     int _drawCalls = 0;
+    bool _canMimicScreen;
 };
 
 }  // namespace engine

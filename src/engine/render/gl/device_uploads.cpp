@@ -1,4 +1,6 @@
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
+// After the header that it extends.
+#include <GLES2/gl2ext.h>
 
 #include <cstddef>
 #include <utility>
@@ -58,8 +60,10 @@ void Device::upload(const Texture& texture) {
     if (!texture._bitmap.empty()) {
         uploadLevels(options.readable ? texture._bitmap : std::exchange(texture._bitmap, {}), options.mipmaps);
     } else {
-        const GLenum format = dynamic_cast<const RenderTexture*>(&texture) ? GL_RGB8 : GL_RGBA8;
-        glTexStorage2D(GL_TEXTURE_2D, 1, format, texture.width(), texture.height());
+        const auto* target = dynamic_cast<const RenderTexture*>(&texture);
+        const GLenum format = !target ? GL_RGBA : target->_likeScreen ? GL_BGRA_EXT : GL_RGB;
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), texture.width(), texture.height(), 0, format,
+                     GL_UNSIGNED_BYTE, nullptr);
     }
 }
 
@@ -74,6 +78,7 @@ void Device::makeFramebuffer(RenderTexture& target) {
     target._framebuffer = make(GpuKind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer.id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target._gpu.id(), 0);
+    if (target._likeScreen) glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     if (!target._withDepth) return;
 
     target._depth = make(GpuKind::Renderbuffer);
