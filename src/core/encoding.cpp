@@ -6,6 +6,24 @@
 
 namespace core {
 
+namespace {
+
+std::string convert(std::string_view input, const std::string& from, const std::string& to) {
+    if (input.empty()) return {};
+
+    std::string output(input.size(), '\0');
+    UErrorCode status = U_BUFFER_OVERFLOW_ERROR;
+    while (status == U_BUFFER_OVERFLOW_ERROR) {
+        status = U_ZERO_ERROR;
+        output.resize(ucnv_convert(to.c_str(), from.c_str(), output.data(), static_cast<int>(output.size()),
+                                   input.data(), static_cast<int>(input.size()), &status));
+    }
+    if (U_FAILURE(status)) throw FormatError("Cannot convert a text from " + from + " to " + to);
+    return output;
+}
+
+}  // namespace
+
 Encoding::Encoding(std::string_view name) : _name(name) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUConverterPointer converter(ucnv_open(_name.c_str(), &status));
@@ -17,17 +35,11 @@ Encoding::Encoding(std::string_view name) : _name(name) {
 }
 
 std::string Encoding::bytesOf(std::string_view text) const {
-    if (text.empty()) return {};
+    return convert(text, "UTF-8", _name);
+}
 
-    std::string bytes(text.size(), '\0');
-    UErrorCode status = U_BUFFER_OVERFLOW_ERROR;
-    while (status == U_BUFFER_OVERFLOW_ERROR) {
-        status = U_ZERO_ERROR;
-        bytes.resize(ucnv_convert(_name.c_str(), "UTF-8", bytes.data(), static_cast<int>(bytes.size()), text.data(),
-                                  static_cast<int>(text.size()), &status));
-    }
-    if (U_FAILURE(status)) throw FormatError("Cannot write a text as " + _name);
-    return bytes;
+std::string Encoding::textOf(std::string_view bytes) const {
+    return convert(bytes, _name, "UTF-8");
 }
 
 }  // namespace core
