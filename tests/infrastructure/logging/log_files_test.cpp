@@ -104,5 +104,35 @@ TEST_F(LogFilesTest, LinesOfSeveralThreadsStayWholeAcrossARoll) {
     for (const std::string& line : lines) ASSERT_TRUE(line == std::string(LENGTH, line.at(0)));
 }
 
+TEST_F(LogFilesTest, TheMailCarriesEveryFileButTheOpenOne) {
+    DefaultLoggingMailService mail;
+    EXPECT_THROW(mail.sendLogsByMail(), core::IoError);
+
+    const auto current = open("current.log");
+    write(*current, "still being written");
+    mail.sendLogsByMail();
+    createYoungest("b.log", "x y+&é");
+    createYoungest("a.log");
+    mail.sendLogsByMail();
+
+    const std::string head = "mailto:?subject=Logs%20from%20KAV%20-%20Satellites&body=";
+    EXPECT_THAT(urlOpener->opened,
+                testing::ElementsAre(head, head + "b.log%0a---%0ax%20y%2b%26%c3%a9b.log%0a%0a"
+                                                  "a.log%0a---%0aa.log%0a%0a"));
+}
+
+TEST_F(LogFilesTest, AMailTooLongForThePlatformKeepsItsLastLines) {
+    struct NarrowOpener final : engine::UrlOpener {
+        void open(const std::string& url) override { opened = url; }
+        size_t longestUrl() const override { return 42; }
+        std::string opened;
+    };
+    const auto opener = std::make_shared<NarrowOpener>();
+    restart([&](engine::Platform& platform) { platform.urlOpener = opener; });
+
+    DefaultLoggingMailService::SendEmail("", "s", "first\nsecond\nthird\nlast");
+    EXPECT_EQ(opener->opened, "mailto:?subject=s&body=third%0alast");
+}
+
 }  // namespace
 }  // namespace halcyra::logging
