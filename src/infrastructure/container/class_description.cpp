@@ -26,7 +26,7 @@ void inherit(const std::vector<MethodInfo>& ofBase, void* (*toBase)(void*), std:
 }  // namespace
 
 Object Class::own(void* object) const {
-    return {std::shared_ptr<void>(object, destroy), type};
+    return {share(object), type};
 }
 
 const Class& Class::remember(const Class& known) {

@@ -20,7 +20,7 @@ class ClassDescription;
 struct Class {
     const Type& type;
     void (*describe)(ClassDescription&) = nullptr;
-    void (*destroy)(void*) = nullptr;
+    std::shared_ptr<void> (*share)(void*) = nullptr;
     /// Null unless the class can be made from nothing: as a plain object, as a component.
     void* (*construct)() = nullptr;
     engine::Component& (*addTo)(engine::SceneObject&) = nullptr;

@@ -192,8 +192,9 @@ Class makeClass() {
                .isAbstract = std::is_abstract_v<T>,
                .hasState = sizeof(T) > sizeof(void*),
                .isComponent = std::is_base_of_v<engine::Component, T>};
-    if constexpr (!std::is_abstract_v<T> && std::is_destructible_v<T>)
-        made.destroy = [](void* object) { std::default_delete<T>()(static_cast<T*>(object)); };
+    // Owned as a T, or `shared_from_this` would not work.
+    if constexpr (!std::is_abstract_v<T> && !std::is_base_of_v<engine::Component, T>)
+        made.share = [](void* object) -> std::shared_ptr<void> { return std::shared_ptr<T>(static_cast<T*>(object)); };
     if constexpr (std::is_default_constructible_v<T> && std::is_base_of_v<engine::Component, T>)
         made.addTo = [](engine::SceneObject& host) -> engine::Component& { return host.add<T>(); };
     else if constexpr (std::is_default_constructible_v<T>)

@@ -80,7 +80,7 @@ ConstructorInjectionStrategy::ConstructorInjectionStrategy(const Class& created,
 
 Object ConstructorInjectionStrategy::createInstance(DependencyResolver& resolver,
                                                     const DependencyList& dependencies) const {
-    if (!_constructorInfo.construct) return ConstructorInstantiator().CreateInstance(_created);
+    if (!_constructorInfo.construct || _created.isComponent) return ConstructorInstantiator().CreateInstance(_created);
     const std::vector<Object> arguments =
         resolveAll(_constructorInfo.parameters, _created.type, NO_CONSTRUCTOR_ARGUMENT, resolver, dependencies);
     return _created.own(_constructorInfo.construct(arguments.data()));

@@ -11,6 +11,7 @@ const std::shared_ptr<const Instantiator>& ConstructorInstantiator::INSTANCE() {
 }
 
 Object ConstructorInstantiator::CreateInstance(const Class& type) const {
+    if (type.isComponent) throw TarvoException("Component " + type.type.ToString() + " needs a ComponentInstantiator");
     if (!type.construct)
         throw TarvoException("Type " + type.type.ToString() + " has no constructor without parameters");
     return type.own(type.construct());
