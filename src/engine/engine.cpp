@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "engine/platform/analytics_sdk.h"
+#include "engine/platform/class_bridge.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/console.h"
 #include "engine/platform/url_opener.h"
@@ -52,6 +53,7 @@ Engine::Engine(Platform platform) {
     if (currentEngine) throw core::InvalidOperationError("There is an engine already");
     if (!platform.clock) platform.clock = std::make_shared<SystemClock>();
     if (!platform.urlOpener) platform.urlOpener = std::make_shared<SystemUrlOpener>();
+    if (!platform.classBridge) platform.classBridge = std::make_shared<ClassBridge>();
     if (!platform.analyticsSdk) platform.analyticsSdk = std::make_shared<AnalyticsSdk>();
     _state = std::make_unique<State>(std::move(platform));
     _state->clockAtFrameStart = _state->platform.clock->seconds();

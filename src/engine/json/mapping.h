@@ -12,7 +12,7 @@
 #include "engine/json/value.h"
 
 /// JSON to objects and back. A member may be a bool, int, float, double, string, a class with `mapKeys`, or an
-/// optional, shared_ptr or vector of any of these. An enumeration is only written, by its `toString`.
+/// optional, shared_ptr or vector of any of these. An enumeration is a text: see its `toString` and `fromString`.
 namespace engine::json {
 
 class Reader;
@@ -109,6 +109,8 @@ public:
             Keys keys(*this, value);
             target.mapKeys(keys);
             return true;
+        } else if constexpr (requires { fromString(value.text(), target); }) {
+            return expect(value, Value::Kind::Text) && (fromString(value.text(), target) || refuse("no such name"));
         } else {
             return refuse("nothing reads this type");
         }

@@ -35,6 +35,12 @@ std::string toString(Satellite::LongitudeDirection direction) {
     return direction == Satellite::LongitudeDirection::east ? "east" : "west";
 }
 
+bool fromString(std::string_view text, Satellite::LongitudeDirection& direction) {
+    if (text != "east" && text != "west") return false;
+    direction = text == "east" ? Satellite::LongitudeDirection::east : Satellite::LongitudeDirection::west;
+    return true;
+}
+
 float Satellite::longitude() const {
     float angle = 0;
     tryParseLogitude(angle);

@@ -99,6 +99,8 @@ public:
 };
 
 std::string toString(Satellite::LongitudeDirection direction);
+/// False, and nothing changed, for anything but "east" and "west".
+bool fromString(std::string_view text, Satellite::LongitudeDirection& direction);
 
 class Satellites : public EntityList<Satellite> {
 public:

@@ -40,7 +40,7 @@ void Deployment::ServiceWords::mapKeys(Keys& keys) {
 }
 
 void Deployment::mapKeys(Keys& keys) {
-    keys("mailToUrl", mailToUrl)("webSiteUrl", webSiteUrl);
+    keys("mailToUrl", mailToUrl)("webSiteUrl", webSiteUrl)("assetServerUrl", assetServerUrl);
     keys("vicinitySatelliteName", vicinitySatelliteName)("hiddenOfficeName", hiddenOfficeName);
     keys("shiftedOfficeName", shiftedOfficeName)("leftLabelledTeleportNames", leftLabelledTeleportNames);
     keys("footprintRepairs", footprintRepairs);

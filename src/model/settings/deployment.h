@@ -38,6 +38,7 @@ struct Deployment {
 
     std::string mailToUrl;
     std::string webSiteUrl;
+    std::string assetServerUrl;  ///< Where the footprints' files lie; without a trailing slash.
 
     model::OptionalText vicinitySatelliteName;  ///< Its position is followed by "Vicinity".
     model::OptionalText hiddenOfficeName;       ///< Left out of the offices.

@@ -1,0 +1,53 @@
+#include "services/content/document/indexed_document.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/errors.h"
+
+namespace kav::services::kavResourceAccessor::assemblers {
+
+template <class Entry>
+IndexedDocument::Index<Entry>::Index(const dto::OptionalList<Entry>& list, const char* key) : _list(list), _key(key) {
+    if (!list) return;
+    for (const Entry& entry : *list) _byId[entry.id].push_back(&entry);
+}
+
+template <class Entry>
+std::vector<const Entry*> IndexedDocument::Index<Entry>::withIds(const dto::OptionalList<int>& ids,
+                                                                 const char* idsKey) const {
+    if (core::required(_list, _key).empty()) return {};
+
+    const std::vector<int>& listed = core::required(ids, idsKey);
+    std::vector<const Entry*> entries;
+    for (const int id : std::set(listed.begin(), listed.end()))
+        if (const auto found = _byId.find(id); found != _byId.end())
+            entries.insert(entries.end(), found->second.begin(), found->second.end());
+    // They lie in one array, so the order of their addresses is the document's.
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+template <class Entry>
+const Entry* IndexedDocument::Index<Entry>::first(std::optional<int> id) const {
+    core::required(_list, _key);
+    const auto found = id ? _byId.find(*id) : _byId.end();
+    return found == _byId.end() ? nullptr : found->second.front();
+}
+
+IndexedDocument::IndexedDocument(const dto::SatelliteJSONDTO& json)
+    : _footprints(json.footprints, "footprints"), _bands(json.bands, "bands"), _geoJsons(json.geo_jsons, "geo_jsons") {}
+
+std::vector<const dto::FootprintDTO*> IndexedDocument::footprintsOf(const dto::SatelliteDTO& satellite) const {
+    return _footprints.withIds(satellite.footprint_ids, "footprint_ids");
+}
+
+std::vector<const dto::BandDTO*> IndexedDocument::bandsOf(const dto::SatelliteDTO& satellite) const {
+    return _bands.withIds(satellite.band_ids, "band_ids");
+}
+
+const dto::GeoJsonDTO* IndexedDocument::geoJsonOf(const dto::FootprintDTO& footprint) const {
+    return _geoJsons.first(footprint.geo_json_id);
+}
+
+}  // namespace kav::services::kavResourceAccessor::assemblers

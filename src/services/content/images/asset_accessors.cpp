@@ -1,0 +1,101 @@
+#include "services/content/images/asset_accessors.h"
+
+#include "async/run_on_ui_thread.h"
+#include "engine/image/codec.h"
+#include "model/satellites/footprint_info.h"
+#include "services/content/fallback_task.h"
+#include "services/content/network/content_urls.h"
+#include "services/content/storage/cache_paths.h"
+#include "services/content/task_building.h"
+
+namespace kav::services::kavResourceAccessor {
+
+using halcyra::async::RunOnUIThreadTask;
+using halcyra::network::HttpClient;
+using model::FootprintImage;
+
+namespace {
+
+constexpr int THUMBNAIL_SIDE = 126;
+constexpr int IMAGE_SIDE = 1024;
+
+}  // namespace
+
+RemoteAssetAccessor::RemoteAssetAccessor(std::shared_ptr<HttpClient> httpClient,
+                                         std::shared_ptr<config::KAVServiceUrlsProvider> urlProvider)
+    : _httpClient(std::move(httpClient)), _urlProvider(std::move(urlProvider)) {}
+
+void RemoteAssetAccessor::describe(tarvo::Description<RemoteAssetAccessor>& type) {
+    type.constructor<HttpClient, config::KAVServiceUrlsProvider>("httpClient", "urlProvider");
+}
+
+TextureTask RemoteAssetAccessor::GetTexture(const FootprintImage& image) {
+    return madeNow([&] { return _httpClient->downloadTexture(urlOf(image)); });
+}
+
+BytesTask RemoteAssetAccessor::GetTextureBytes(const FootprintImage& image) {
+    return madeNow([&] { return _httpClient->downloadBytes(urlOf(image)); });
+}
+
+std::string RemoteAssetAccessor::urlOf(const FootprintImage& image) const {
+    return urls::requireWeb(_urlProvider->GetTextureUrl(image));
+}
+
+DiskAssetAccessor::DiskAssetAccessor(std::shared_ptr<localCache::LocalCache> localCache,
+                                     std::shared_ptr<AssetAccessor> fallbackAccessor,
+                                     std::shared_ptr<FootprintJpegConverterService> jpegConverterService,
+                                     std::shared_ptr<utils::RoutineExecutor> routineExecutor)
+    : _localCache(std::move(localCache)),
+      _fallbackAccessor(std::move(fallbackAccessor)),
+      _jpegConverterService(std::move(jpegConverterService)),
+      _routineExecutor(std::move(routineExecutor)) {}
+
+void DiskAssetAccessor::describe(tarvo::Description<DiskAssetAccessor>& type) {
+    type.constructor<localCache::LocalCache, AssetAccessor, FootprintJpegConverterService, utils::RoutineExecutor>(
+        "localCache", "fallbackAccessor", "jpegConverterService", "routineExecutor");
+}
+
+TextureTask DiskAssetAccessor::GetTexture(const FootprintImage& image) {
+    return madeNow([&] {
+        const auto load = [cache = _localCache, path = cachePaths::ofImage(image)] { return cache->loadTexture(path); };
+        return withFallback(
+            load(), [fetch = downloadStoreAndConvert(image), load] { return Tasks::continueWithTask(fetch, load); });
+    });
+}
+
+BytesTask DiskAssetAccessor::GetTextureBytes(const FootprintImage& image) {
+    return _fallbackAccessor->GetTextureBytes(image);
+}
+
+TaskPtr<> DiskAssetAccessor::PreloadTexture(const FootprintImage& image) {
+    return _localCache->contains(cachePaths::ofImage(image)) ? succeeded() : downloadStoreAndConvert(image);
+}
+
+// Built at its start, so that the preloading, which holds hundreds of these to its end, does not hold their bytes.
+TaskPtr<> DiskAssetAccessor::downloadStoreAndConvert(const FootprintImage& image) {
+    return madeAtStart([self = handleOf(this), image] {
+        const BytesTask download = Tasks::continueWithTask(
+            self->GetTextureBytes(image), [self](const core::Bytes& bytes) { return self->checkImage(bytes); });
+        return Tasks::continueWithTask(
+            download, [self, image](const core::Bytes& bytes) { return self->storeAndConvert(bytes, image); });
+    });
+}
+
+BytesTask DiskAssetAccessor::checkImage(const core::Bytes& bytes) {
+    const auto check = std::make_shared<halcyra::async::ThreadedTask<core::Bytes>>([bytes] {
+        engine::decodeImage(core::asText(bytes));
+        return core::Bytes(bytes);
+    });
+    return std::make_shared<RunOnUIThreadTask<core::Bytes>>(check, _routineExecutor->asComponent());
+}
+
+TaskPtr<> DiskAssetAccessor::storeAndConvert(const core::Bytes& bytes, const FootprintImage& image) {
+    const int side = image.size == "thumbnail" ? THUMBNAIL_SIDE : IMAGE_SIDE;
+    const auto convert = [converter = _jpegConverterService, side](const std::string& fullPath) {
+        converter->convertFootprint(fullPath, side, side);
+    };
+    const auto converted = Tasks::continueWith(_localCache->storeDataAsync(cachePaths::ofImage(image), bytes), convert);
+    return std::make_shared<RunOnUIThreadTask<>>(converted, _routineExecutor->asComponent());
+}
+
+}  // namespace kav::services::kavResourceAccessor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "infrastructure/container/description.h"
+#include "infrastructure/network/http_client.h"
+#include "services/content/config/kav_server_config.h"
+#include "services/content/json/json_accessor.h"
+#include "services/content/local_cache.h"
+
+/// The three places where the documents lie. On the device, a footprint's file is named as in its URL; asking for one
+/// whose URL gives no name throws.
+namespace kav::services::kavResourceAccessor {
+
+/// The package. A document that is not in it is an absent text.
+class EmbeddedJSONAccessor final : public JSONAccessor {
+public:
+    explicit EmbeddedJSONAccessor(std::shared_ptr<resourceAccessor::ResourceAccessor> embeddedClient);
+    static void describe(tarvo::Description<EmbeddedJSONAccessor>& type);
+
+    TextTask GetSatellitesJSON() override;
+    TextTask GetGeoJSON(const model::FootprintResource& geojson) override;
+
+private:
+    std::shared_ptr<resourceAccessor::ResourceAccessor> _embeddedClient;
+};
+
+/// The servers.
+class RemoteJSONAccessor final : public JSONAccessor {
+public:
+    RemoteJSONAccessor(std::shared_ptr<halcyra::network::HttpClient> httpClient,
+                       std::shared_ptr<config::KAVServiceUrlsProvider> urlProvider);
+    static void describe(tarvo::Description<RemoteJSONAccessor>& type);
+
+    TextTask GetSatellitesJSON() override;
+    /// Never fails: a failed download is an absent text.
+    TextTask GetGeoJSON(const model::FootprintResource& geojson) override;
+
+private:
+    std::shared_ptr<halcyra::network::HttpClient> _httpClient;
+    std::shared_ptr<config::KAVServiceUrlsProvider> _urlProvider;
+};
+
+/// The disk cache. A document that is not in it is a failure.
+class DiskJSONAccessor final : public JSONAccessor, public WriteableJSONAccessor {
+public:
+    explicit DiskJSONAccessor(std::shared_ptr<localCache::LocalCache> cache);
+    static void describe(tarvo::Description<DiskJSONAccessor>& type);
+
+    TextTask GetSatellitesJSON() override;
+    TextTask GetGeoJSON(const model::FootprintResource& geojson) override;
+    void WriteSatelliteJSON(const std::string& json) override;
+    void WriteGeoJSON(const model::OptionalText& json, const model::FootprintResource& geojson) override;
+
+private:
+    std::shared_ptr<localCache::LocalCache> _cache;
+};
+
+}  // namespace kav::services::kavResourceAccessor

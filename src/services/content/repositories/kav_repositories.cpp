@@ -1,0 +1,138 @@
+#include "services/content/repositories/kav_repositories.h"
+
+#include <map>
+
+#include "async/sequential_task.h"
+#include "async/task_executor.h"
+#include "infrastructure/logging/logger.h"
+#include "model/json/json_serializer.h"
+#include "services/content/document/documents.h"
+#include "services/content/fallback_task.h"
+#include "services/content/task_building.h"
+
+namespace kav::services::kavResourceAccessor::repositories {
+
+using namespace model;
+using assemblers::SatelliteAssembler;
+using assemblers::TeleportAssembler;
+
+namespace {
+
+auto& logger = halcyra::logging::LogManager::GetLogger<DependenciesManagementKAVRepository>();
+
+std::vector<SatellitePtr> shownFromWestToEast(const std::vector<SatellitePtr>& satellites) {
+    std::multimap<float, SatellitePtr> byLongitude;
+    for (const SatellitePtr& satellite : satellites)
+        if (!satellite->deleted && satellite->isGeostationary()) byLongitude.emplace(satellite->longitude(), satellite);
+
+    std::vector<SatellitePtr> shown;
+    shown.reserve(byLongitude.size());
+    for (const auto& entry : byLongitude) shown.push_back(entry.second);
+    return shown;
+}
+
+FootprintPtr readStoredFootprint(const OptionalText& json) {
+    FootprintPtr footprint = documents::readFootprint(json);
+    if (!documents::hasGeometry(footprint)) throw core::FormatError("The stored footprint is damaged");
+    return footprint;
+}
+
+}  // namespace
+
+DefaultKAVRepository::DefaultKAVRepository(JSONAccessorPtr accessor,
+                                           std::shared_ptr<SatelliteAssembler> satelliteAssembler,
+                                           std::shared_ptr<TeleportAssembler> teleportAssembler)
+    : _jsonAccessor(std::move(accessor)),
+      _satelliteAssembler(std::move(satelliteAssembler)),
+      _teleportAssembler(std::move(teleportAssembler)) {}
+
+void DefaultKAVRepository::describe(tarvo::Description<DefaultKAVRepository>& type) {
+    type.constructor<JSONAccessor, SatelliteAssembler, TeleportAssembler>("accessor", "satelliteAssembler",
+                                                                          "teleportAssembler");
+}
+
+TaskPtr<KAVData> DefaultKAVRepository::GetSatellites() {
+    const auto convert = [satellites = _satelliteAssembler, teleports = _teleportAssembler](const OptionalText& json) {
+        const auto read = utils::JsonSerializer::Deserialize<dto::SatelliteJSONDTO>(core::required(json, "The fleet"));
+        const dto::SatelliteJSONDTO& document = core::required(read, "The fleet");
+        return KAVData{.Satellites = shownFromWestToEast(satellites->WriteSatelliteList(document)),
+                       .Teleports = teleports->WriteTeleportList(document)};
+    };
+    return Tasks::continueWith(_jsonAccessor->GetSatellitesJSON(), convert);
+}
+
+TaskPtr<FootprintPtr> DefaultKAVRepository::GetFootprint(const FootprintInfoPtr& footprintInfo) {
+    const auto& geojson = core::required(footprintInfo, "The footprint").geojson;
+    if (!geojson) return succeededWith(FootprintPtr());
+    return Tasks::continueWith(_jsonAccessor->GetGeoJSON(*geojson), &documents::readFootprint);
+}
+
+DependenciesManagementKAVRepository::DependenciesManagementKAVRepository(
+    std::shared_ptr<KAVRepository> repository, std::shared_ptr<DiskAssetAccessor> assetAccessor,
+    JSONAccessorPtr jsonAccessor)
+    : _repository(std::move(repository)),
+      _assetAccessor(std::move(assetAccessor)),
+      _jsonAccessor(std::move(jsonAccessor)) {}
+
+void DependenciesManagementKAVRepository::describe(tarvo::Description<DependenciesManagementKAVRepository>& type) {
+    type.constructor<KAVRepository, DiskAssetAccessor, JSONAccessor>("repository", "assetAccessor", "jsonAccessor");
+}
+
+TaskPtr<KAVData> DependenciesManagementKAVRepository::GetSatellites() {
+    return Tasks::continueWith(_repository->GetSatellites(), [self = handleOf(this)](const KAVData& data) {
+        self->startPreloading(data.Satellites);
+        return data;
+    });
+}
+
+TaskPtr<FootprintPtr> DependenciesManagementKAVRepository::GetFootprint(const FootprintInfoPtr& footprintInfo) {
+    const auto& geojson = core::required(footprintInfo, "The footprint").geojson;
+    if (!geojson) return _repository->GetFootprint(footprintInfo);
+
+    const TextTask stored = madeNow([&] { return _jsonAccessor->GetGeoJSON(*geojson); });
+    return withFallback(Tasks::continueWith(stored, &readStoredFootprint),
+                        [repository = _repository, footprintInfo] { return repository->GetFootprint(footprintInfo); });
+}
+
+void DependenciesManagementKAVRepository::startPreloading(const std::vector<SatellitePtr>& satellites) {
+    std::vector<TaskPtr<>> tasks;
+    for (const SatellitePtr& satellite : satellites) {
+        for (const FootprintInfoPtr& footprint : satellite->footprints) {
+            if (footprint->geojson)
+                tasks.push_back(madeAtStart(
+                    [self = handleOf(this), footprint] { return Tasks::toUntype(self->GetFootprint(footprint)); }));
+            if (footprint->thumbnail) tasks.push_back(preloadImage(*footprint->thumbnail));
+            if (footprint->image) tasks.push_back(preloadImage(*footprint->image));
+        }
+    }
+    halcyra::async::TaskExecutor::start(std::make_shared<halcyra::async::SequentialTask<>>(std::move(tasks)), false);
+}
+
+// One picture with a bad address must not cost the whole fleet.
+TaskPtr<> DependenciesManagementKAVRepository::preloadImage(const FootprintImage& image) {
+    try {
+        return _assetAccessor->PreloadTexture(image);
+    } catch (const core::Error&) {
+        logger.Warn("Image not preloaded : {0}", std::current_exception());
+        return succeeded();
+    }
+}
+
+MemoryKAVRepository::MemoryKAVRepository(std::shared_ptr<KAVRepository> repository)
+    : _repository(std::move(repository)) {}
+
+void MemoryKAVRepository::describe(tarvo::Description<MemoryKAVRepository>& type) {
+    type.constructor<KAVRepository>("repository");
+}
+
+TaskPtr<KAVData> MemoryKAVRepository::GetSatellites() {
+    if (_data) return succeededWith(*_data);
+    return Tasks::continueWith(_repository->GetSatellites(),
+                               [self = handleOf(this)](const KAVData& data) { return self->_data.emplace(data); });
+}
+
+TaskPtr<FootprintPtr> MemoryKAVRepository::GetFootprint(const FootprintInfoPtr& footprintInfo) {
+    return _repository->GetFootprint(footprintInfo);
+}
+
+}  // namespace kav::services::kavResourceAccessor::repositories

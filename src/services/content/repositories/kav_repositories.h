@@ -1,0 +1,61 @@
+#pragma once
+
+#include "services/content/document/assemblers.h"
+#include "services/content/images/asset_accessors.h"
+#include "services/content/json/json_accessor.h"
+#include "services/content/repositories/kav_repository.h"
+
+/// The chain of repositories, from the innermost outwards.
+namespace kav::services::kavResourceAccessor::repositories {
+
+/// Turns documents into the model. It keeps the satellites that are on the arc and not deleted, from west to east.
+class DefaultKAVRepository final : public KAVRepository {
+public:
+    DefaultKAVRepository(JSONAccessorPtr accessor, std::shared_ptr<assemblers::SatelliteAssembler> satelliteAssembler,
+                         std::shared_ptr<assemblers::TeleportAssembler> teleportAssembler);
+    static void describe(tarvo::Description<DefaultKAVRepository>& type);
+
+    TaskPtr<KAVData> GetSatellites() override;
+    TaskPtr<model::FootprintPtr> GetFootprint(const model::FootprintInfoPtr& footprintInfo) override;
+
+private:
+    JSONAccessorPtr _jsonAccessor;
+    std::shared_ptr<assemblers::SatelliteAssembler> _satelliteAssembler;
+    std::shared_ptr<assemblers::TeleportAssembler> _teleportAssembler;
+};
+
+/// Once the fleet is loaded, brings every footprint's files into the cache, one at a time and until one fails.
+/// It reads a footprint from there unless the stored copy is missing or damaged.
+class DependenciesManagementKAVRepository final : public KAVRepository, public core::Tracked {
+public:
+    DependenciesManagementKAVRepository(std::shared_ptr<KAVRepository> repository,
+                                        std::shared_ptr<DiskAssetAccessor> assetAccessor, JSONAccessorPtr jsonAccessor);
+    static void describe(tarvo::Description<DependenciesManagementKAVRepository>& type);
+
+    TaskPtr<KAVData> GetSatellites() override;
+    TaskPtr<model::FootprintPtr> GetFootprint(const model::FootprintInfoPtr& footprintInfo) override;
+
+private:
+    void startPreloading(const std::vector<model::SatellitePtr>& satellites);
+    TaskPtr<> preloadImage(const model::FootprintImage& image);
+
+    std::shared_ptr<KAVRepository> _repository;
+    std::shared_ptr<DiskAssetAccessor> _assetAccessor;
+    JSONAccessorPtr _jsonAccessor;
+};
+
+/// Keeps the fleet, but no footprints, for the rest of the run.
+class MemoryKAVRepository final : public KAVRepository, public core::Tracked {
+public:
+    explicit MemoryKAVRepository(std::shared_ptr<KAVRepository> repository);
+    static void describe(tarvo::Description<MemoryKAVRepository>& type);
+
+    TaskPtr<KAVData> GetSatellites() override;
+    TaskPtr<model::FootprintPtr> GetFootprint(const model::FootprintInfoPtr& footprintInfo) override;
+
+private:
+    std::shared_ptr<KAVRepository> _repository;
+    std::optional<KAVData> _data;
+};
+
+}  // namespace kav::services::kavResourceAccessor::repositories

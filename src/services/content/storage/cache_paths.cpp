@@ -1,0 +1,40 @@
+#include "services/content/storage/cache_paths.h"
+
+#include "core/errors.h"
+#include "engine/net/digest.h"
+#include "engine/net/url.h"
+#include "model/satellites/footprint_info.h"
+#include "services/content/network/content_urls.h"
+
+namespace kav::services::kavResourceAccessor::cachePaths {
+
+namespace {
+
+std::string fileNameOf(const model::FootprintResource& resource) {
+    const std::string& url = urls::of(resource);
+    std::string name = engine::urlFileName(url);
+    if (name.empty() || name == "." || name == ".." || name.find_first_of({'/', '\0'}) != std::string::npos)
+        throw core::ArgumentError("The URL does not end in a file name : " + url);
+    return name;
+}
+
+}  // namespace
+
+std::string ofGeoJson(const model::FootprintResource& geojson) {
+    return "data/json/" + fileNameOf(geojson);
+}
+
+std::string ofImage(const model::FootprintImage& image) {
+    return "data/image/" + fileNameOf(image);
+}
+
+std::string ofIcon(const std::string& url) {
+    return "imageCache/" + engine::md5Hex(url);
+}
+
+std::string packaged(const std::string& cachePath) {
+    constexpr std::string_view prefix = "data/";
+    return cachePath.starts_with(prefix) ? cachePath.substr(prefix.size()) : cachePath;
+}
+
+}  // namespace kav::services::kavResourceAccessor::cachePaths

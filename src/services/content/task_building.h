@@ -1,0 +1,51 @@
+#pragma once
+
+#include "async/tasks.h"
+#include "services/content/content_tasks.h"
+
+/// The small tasks of which the content's chains are made.
+namespace kav::services {
+
+using halcyra::async::Tasks;
+
+/// What a continuation captures in place of `this`: should the service have gone, its task fails.
+template <class T>
+core::Handle<T> handleOf(T* service) {
+    return service;
+}
+
+TaskPtr<> succeeded();
+
+template <class T>
+TaskPtr<T> succeededWith(T value) {
+    return halcyra::async::detail::make<halcyra::async::ValueTask<T>>(std::move(value));
+}
+
+template <class T>
+TaskPtr<T> failedWith(const std::exception_ptr& exception) {
+    return Tasks::create([exception]() -> T { std::rethrow_exception(exception); });
+}
+
+/// The task that `factory` makes now; what it throws instead is the failure of the task returned.
+template <class Factory>
+auto madeNow(Factory factory) -> decltype(factory()) {
+    try {
+        return factory();
+    } catch (...) {
+        return failedWith<typename decltype(factory())::element_type::Result>(std::current_exception());
+    }
+}
+
+/// The task that `factory` makes at the start; what it throws instead is the failure.
+template <class Factory>
+auto madeAtStart(Factory factory) {
+    return Tasks::continueWithTask(succeeded(), std::move(factory));
+}
+
+/// For a text that is always there.
+TextTask asTextTask(TaskPtr<std::string> task);
+
+/// Passes the text on unless `check` throws. An absent text fails.
+TextTask checked(TextTask task, void (*check)(std::string_view text));
+
+}  // namespace kav::services

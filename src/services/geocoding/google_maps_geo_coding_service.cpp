@@ -1,0 +1,48 @@
+#include "services/geocoding/google_maps_geo_coding_service.h"
+
+#include "async/tasks.h"
+#include "core/format.h"
+#include "engine/engine.h"
+#include "engine/net/url.h"
+#include "engine/storage/resources.h"
+#include "infrastructure/network/http_client.h"
+#include "model/json/json_serializer.h"
+#include "services/geocoding/google_maps_results.h"
+
+namespace kav::services::geocoding::googleMaps {
+
+GoogleMapsGeoCodingValues GoogleMapsGeoCodingValues::load(engine::Handle<DependencyProvider> main) {
+    GoogleMapsGeoCodingValues values{._main = std::move(main)};
+    engine::json::overwrite(engine::resources().read("geocoding.json"), values);
+    return values;
+}
+
+void GoogleMapsGeoCodingValues::mapKeys(engine::json::Keys& keys) {
+    keys("host", _host)("windowsKey", _windowsKey)("othersKey", _othersKey);
+}
+
+halcyra::async::TaskPtr<GeoCodingResultsPtr> GoogleMapsGeoCodingService::search(const std::string& address) {
+    ResolveDependancies();
+    const std::string url = core::formatText(URL, GetKey(), _host) + engine::escapeUrl(address);
+    return halcyra::async::Tasks::continueWith(_httpClient->downloadText(url), &parseResult);
+}
+
+void GoogleMapsGeoCodingService::ResolveDependancies() {
+    if (!_httpClient) _httpClient = _main->GetDependancy<halcyra::network::HttpClient>();
+}
+
+const std::string& GoogleMapsGeoCodingService::GetKey(engine::OperatingSystem system) const {
+    return system == engine::OperatingSystem::Win32Windows ? _windowsKey : _othersKey;
+}
+
+GeoCodingResultsPtr GoogleMapsGeoCodingService::parseResult(const std::string& json) {
+    const auto answer = utils::JsonSerializer::Deserialize<GoogleMapsGeoCodingResults>(json);
+    if (!answer) throw core::FormatError("The geocoding service's answer does not read");
+    if (answer->status && answer->status != "OK" && answer->status != "ZERO_RESULTS")
+        throw core::FormatError("The geocoding service answered " + *answer->status);
+
+    std::erase_if(answer->results, [](const auto& result) { return !result->geometry; });
+    return answer;
+}
+
+}  // namespace kav::services::geocoding::googleMaps
