@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/event.h"
+#include "infrastructure/container/description.h"
+
+namespace kav::services::earthIconManager {
+class EarthIconAttachedPanelsService;
+}
+namespace kav::services::panels {
+class PanelsService;
+}
+namespace kav::services::selectionService {
+class SelectionService;
+}
+namespace kav::view::orbitalPage::camera {
+class GestureProvider;
+}
+
+namespace kav::ui::screen {
+
+/// The root of one layout of the screen, through which all its panels are injected.
+class ScreenUIController : public engine::Component {
+public:
+    core::Event<> closeAllRequested;
+
+    static void describe(tarvo::Description<ScreenUIController>& type);
+    void inject(std::shared_ptr<services::selectionService::SelectionService> selectionService,
+                std::shared_ptr<services::panels::PanelsService> panelsService,
+                view::orbitalPage::camera::GestureProvider& gestureProvider);
+
+    virtual services::earthIconManager::EarthIconAttachedPanelsService& earthIconAttachedPanelsService() const = 0;
+
+    /// Closes the open panel and deselects satellite and sites, as a tap on the empty globe and the Escape key do.
+    void closeAll();
+
+protected:
+    std::shared_ptr<services::selectionService::SelectionService> _selectionService;
+    std::shared_ptr<services::panels::PanelsService> _panelsService;
+
+private:
+    void onFrame() override;
+};
+
+}  // namespace kav::ui::screen

@@ -1,0 +1,79 @@
+#include "ui/screen/toolbar/toolbar_controller.h"
+
+#include "engine/ui/layout/layout.h"
+#include "infrastructure/container/tarvo_context.h"
+#include "ui/components/common/engine_ui_helper.h"
+
+namespace kav::ui::screen::toolbar {
+
+using namespace engine;
+
+namespace {
+
+template <class T>
+T* firstWithId(const std::vector<Handle<T>>& items, PanelId panelId) {
+    for (const auto& item : items)
+        if (item->panelId() == panelId) return item.get();
+    return nullptr;
+}
+
+}  // namespace
+
+void ToolbarController::describe(tarvo::Description<ToolbarController>& type) {
+    type.injectionMethod(&ToolbarController::setup, "context", "panelsService");
+}
+
+void ToolbarController::setup(tarvo::TarvoContext& context,
+                              std::shared_ptr<services::panels::PanelsService> panelsService) {
+    for (const auto& button : _buttons) button->buttonClicked.add(this, &ToolbarController::onButtonClicked);
+    for (const auto& panel : _panels) context.InjectDependencies(panel);
+    _panelsService = std::move(panelsService);
+    _panelsService->openPanelChanged.add(this, &ToolbarController::onOpenPanelChanged);
+}
+
+void ToolbarController::closeAll() {
+    if (_visiblePanel) onButtonClicked(_visiblePanel->panelId());
+}
+
+void ToolbarController::onButtonClicked(PanelId panelId) {
+    if (_transitionPending) return;
+    const bool isShown = _visiblePanel && _visiblePanel->panelId() == panelId;
+    _panelsService->openPanel(isShown ? PanelId::NONE : panelId);
+}
+
+// The service is asked, here and after the closing, since an earlier listener may have changed the panel again.
+void ToolbarController::onOpenPanelChanged() {
+    preparePanelChange.raise(firstWithId(_panels, _panelsService->visiblePanel()));
+    if (_transitionPending) return;
+    if (!_visiblePanel) return showOpenPanel();
+
+    _transitionPending = true;
+    const Handle<ToolPanel> closing = std::exchange(_visiblePanel, nullptr);
+    closing->closeRequested.remove(this, &ToolbarController::closeAll);
+    closing->hide(false, [toolbar = Handle<ToolbarController>(this)] {
+        if (toolbar) toolbar->showOpenPanel();
+    });
+}
+
+void ToolbarController::showOpenPanel() {
+    _transitionPending = false;
+    _visiblePanel = firstWithId(_panels, _panelsService->visiblePanel());
+    if (!_visiblePanel) return;
+
+    _visiblePanel->closeRequested.add(this, &ToolbarController::closeAll);
+    // The button may have been revealed in this very frame.
+    forceLayout();
+    _visiblePanel->show(startPointOf(*_visiblePanel), useHorizontalLinks);
+}
+
+Vector2 ToolbarController::startPointOf(const ToolPanel& panel) const {
+    using ui::utils::EngineUIHelper;
+    const Rect button = EngineUIHelper::UIScreenRect(
+        core::required(firstWithId(_buttons, panel.panelId()), "The button of a tool panel").rect());
+    if (useHorizontalLinks) return {button.x, button.center().y};
+
+    const bool opensAbove = EngineUIHelper::UIScreenRect(panel.rect()).y > button.y;
+    return {button.center().x, opensAbove ? button.max().y : button.y};
+}
+
+}  // namespace kav::ui::screen::toolbar
