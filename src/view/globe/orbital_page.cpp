@@ -1,0 +1,18 @@
+#include "view/globe/orbital_page.h"
+
+#include "infrastructure/container/bindings.h"
+#include "view/globe/camera/touch_camera_controller.h"
+
+namespace kav::view::orbitalPage {
+
+OrbitalPage::OrbitalPage(Values values) : Values(std::move(values)) {}
+
+OrbitalPage::~OrbitalPage() = default;
+
+void OrbitalPage::setup(tarvo::TarvoContext& context) {
+    _context = std::make_unique<tarvo::TarvoContext>(context, "");
+    _context->Register(tarvo::Bindings::ForType<common::EarthModelConfig>().ImplementedByInstance(_earthModelConfig));
+    _context->InjectDependencies(*_touchCameraController);
+}
+
+}  // namespace kav::view::orbitalPage
