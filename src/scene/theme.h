@@ -15,6 +15,7 @@ inline constexpr Color SPACE = Color::hex(0x040914);
 inline constexpr Color PANEL = Color::hex(0x091428);
 inline constexpr Color PANEL_OVER_BLUR = PANEL.withAlpha(0.74f);
 inline constexpr Color PANEL_WITHOUT_BLUR = PANEL.withAlpha(0.96f);
+inline constexpr Color FIELD = Color::hex(0x1C2638);  ///< RAISED on PANEL, for what must hide what lies behind it.
 inline constexpr Color BORDER = engine::WHITE.withAlpha(0.16f);
 inline constexpr Color DIVIDER = engine::WHITE.withAlpha(0.08f);
 inline constexpr Color RAISED = engine::WHITE.withAlpha(0.08f);  ///< Fields, section headers and keys.

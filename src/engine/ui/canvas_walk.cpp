@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/on_top.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/running.h"
 
@@ -12,9 +13,14 @@ namespace engine {
 
 namespace {
 
-void walk(const SceneObject& object, Inherited inherited,
-          const std::function<void(Graphic&, const Inherited&)>& visit) {
-    if (!object.activeSelf()) return;
+using Visit = std::function<void(Graphic&, const Inherited&)>;
+
+struct Branch {
+    const SceneObject* object;
+    Inherited inherited;
+};
+
+void walk(const SceneObject& object, Inherited inherited, const Visit& visit, std::vector<Branch>& later) {
     if (const auto* group = findRunning<CanvasGroup>(object)) {
         inherited.alpha *= group->alpha();
         inherited.takesPointers &= group->blocksRaycasts();
@@ -26,13 +32,21 @@ void walk(const SceneObject& object, Inherited inherited,
     }
 
     forEachRunning<Graphic>(object, [&](Graphic& graphic) { visit(graphic, inherited); });
-    for (const auto& child : object.children()) walk(*child, inherited, visit);
+    for (const auto& child : object.children()) {
+        if (!child->activeSelf()) continue;
+        if (findRunning<OnTop>(*child))
+            later.push_back({child.get(), {inherited.alpha, inherited.takesPointers}});
+        else
+            walk(*child, inherited, visit, later);
+    }
 }
 
 }  // namespace
 
-void forEachGraphic(const Canvas& canvas, const std::function<void(Graphic&, const Inherited&)>& visit) {
-    walk(canvas.object(), {}, visit);
+void forEachGraphic(const Canvas& canvas, const Visit& visit) {
+    if (!canvas.object().activeSelf()) return;
+    std::vector<Branch> branches = {{&canvas.object()}};
+    for (size_t i = 0; i < branches.size(); ++i) walk(*branches[i].object, branches[i].inherited, visit, branches);
 }
 
 Rect worldBounds(const Transform& transform, const Rect& local) {
