@@ -30,12 +30,13 @@ struct Observer {
     FailureHandler onFailure;
 };
 
+template <class Function, class T>
+concept Takes = std::is_invocable_v<Function&, const T&>;
+
 /// Calls `function` with the T at `result`, or with nothing when that is what it takes.
 template <class T, class Function>
 decltype(auto) callWith(Function& function, [[maybe_unused]] const void* result) {
-    if constexpr (std::is_void_v<T>)  // NOLINT(bugprone-branch-clone): the second test needs a type
-        return function();
-    else if constexpr (std::is_invocable_v<Function&, const T&>)
+    if constexpr (Takes<Function, T>)
         return function(*static_cast<const T*>(result));
     else
         return function();

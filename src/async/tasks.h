@@ -18,9 +18,7 @@ using ResultOfMadeTask = typename ResultOfCall<T, Function>::element_type::Resul
 /// `function` as a continuation that is given the previous result, whether it wants it or not.
 template <class T, class Function>
 auto takingResult(Function function) {
-    if constexpr (std::is_void_v<T>)  // NOLINT(bugprone-branch-clone): the second test needs a type
-        return function;
-    else if constexpr (std::is_invocable_v<Function&, const T&>)
+    if constexpr (std::is_void_v<T> || Takes<Function, T>)
         return function;
     else
         return [function = std::move(function)](const T&) mutable { return function(); };
