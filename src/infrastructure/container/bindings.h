@@ -51,7 +51,8 @@ public:
     template <std::derived_from<T> U>
     SingleBindingFactory ImplementedByInstance(U& object) const {
         if constexpr (std::is_polymorphic_v<U>)
-            if (dynamic_cast<const engine::Component*>(&object)) engine::lend(const_cast<std::remove_cv_t<U>&>(object));
+            if (const auto* component = dynamic_cast<const engine::Component*>(&object))
+                engine::lendForGood(const_cast<engine::Component&>(*component));
         return ImplementedByInstance(Object(std::shared_ptr<U>(std::shared_ptr<void>(), &object)));
     }
 

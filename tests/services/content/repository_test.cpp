@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/files.h"
+#include "core/text.h"
+#include "model/places/office.h"
+#include "model/places/teleport.h"
+#include "model/satellites/footprint.h"
+#include "model/satellites/orbital_position.h"
+#include "services/content/content_fixture.h"
+#include "services/content/kav_data_repository.h"
+
+namespace {
+
+using namespace kav::model;
+using namespace support;
+using testing::ElementsAre;
+
+const std::string STORED_FLEET = "data/json/satelliteIncludeAsso.json";
+
+std::string satellite(const std::string& name, const std::string& position, const std::string& more = "") {
+    return R"({"name": ")" + name + R"(", "orbital_position": ")" + position +
+           R"(", "coverage_areas": [], "footprint_ids": [1, 2])" + more + "}";
+}
+
+std::string fleet(const std::vector<std::string>& satellites, const std::string& lists = R"("footprints": [])") {
+    return R"({"bands": [], "teleports": [{"id": 4}], "satellites_tree": [)" + core::join(satellites, ",") + "], " +
+           lists + "}";
+}
+
+std::string fleetOf(const std::string& name) {
+    return fleet({satellite(name, "1")});
+}
+
+class Repository : public ContentTest {
+protected:
+    KAVDataRepository& repository() { return *get<KAVDataRepository>(); }
+
+    std::string firstSatelliteAtLaunch() {
+        launch();
+        return resultOf(repository().getSatellites())->Item(0)->name.value();
+    }
+
+    FootprintPtr footprintAt(const std::string& url) {
+        const auto info = std::make_shared<FootprintInfo>();
+        info->geojson = FootprintResource{.url = url};
+        return resultOf(repository().getFootprint(info));
+    }
+
+    /// Two footprints, with the files /N.json, /smallN.png and /largeN.jpg.
+    std::string fleetWithFiles() const {
+        const std::string footprint = R"({"id": #, "geo_json_id": #, "images": [
+            {"size": "high", "url": "@/large#.jpg"}, {"size": "thumbnail", "url": "@/small#.png"}]})";
+        const auto both = [](const std::string& entry) {
+            return core::replaceAll(entry, "#", "1") + "," + core::replaceAll(entry, "#", "2");
+        };
+        const std::string lists = R"("footprints": [)" + both(footprint) + R"(], "geo_jsons": [)" +
+                                  both(R"({"id": #, "url": "@/#.json"})") + "]";
+        return fleet({satellite("A", "1")}, core::replaceAll(lists, "@", server.url()));
+    }
+
+    void serveFiles() {
+        for (const std::string n : {"1", "2"}) {
+            server.serve("/" + n + ".json", {footprintJson(n)});
+            server.serve("/small" + n + ".png", {picture(8, 8)});
+            server.serve("/large" + n + ".jpg", {picture(8, 8)});
+        }
+    }
+};
+
+TEST_F(Repository, LoadsFromTheServerThenFromDiskThenFromThePackage) {
+    writeResource("json/satelliteIncludeAsso.json", fleetOf("packaged"));
+    server.serve("/fleet", {fleetOf("served")});
+    EXPECT_EQ(firstSatelliteAtLaunch(), "served");
+    EXPECT_FALSE(server.lastRequest().headers.contains("Accept-Language"));
+
+    const DeadPort gone(DeadPort::Behaviour::Refuses);
+    origin = gone.url();
+    EXPECT_EQ(firstSatelliteAtLaunch(), "served");
+
+    std::filesystem::remove(cached(STORED_FLEET));
+    EXPECT_EQ(firstSatelliteAtLaunch(), "packaged");
+    EXPECT_EQ(core::readFile(cached(STORED_FLEET)), fleetOf("packaged"));
+}
+
+TEST_F(Repository, WhatIsNoFleetIsPassedOverAndReplacesNothing) {
+    writeResource("json/satelliteIncludeAsso.json", fleetOf("packaged"));
+    for (const std::string& bad : {std::string(LOGIN_PAGE), fleetOf("cut").substr(0, 60), std::string("{}")}) {
+        core::writeFile(cached(STORED_FLEET), fleetOf("stored"));
+        server.serve("/fleet", {bad});
+        EXPECT_EQ(firstSatelliteAtLaunch(), "stored");
+        EXPECT_EQ(core::readFile(cached(STORED_FLEET)), fleetOf("stored"));
+
+        core::writeFile(cached(STORED_FLEET), bad);
+        EXPECT_EQ(firstSatelliteAtLaunch(), "packaged");
+        EXPECT_EQ(console.take("Source passed over"), 3);
+    }
+}
+
+TEST_F(Repository, FailsWithoutAnySourceAndTriesAgainLater) {
+    console.allow("");
+    EXPECT_TRUE(Outcome(repository().getOrbitalPositions()).wait().failed());
+    EXPECT_FALSE(isCached(STORED_FLEET));
+
+    server.serve("/fleet", {fleetOf("late")});
+    EXPECT_EQ(resultOf(repository().getOrbitalPositions())->Count(), 1);
+}
+
+TEST_F(Repository, WorksWithADataFolderThatCannotBeWritten) {
+    core::writeFile(cached("data"), "A file where the folder should be");
+    server.serve("/fleet", {fleetOf("served")});
+    EXPECT_EQ(firstSatelliteAtLaunch(), "served");
+    EXPECT_NE(footprintAt(server.serve("/1.json", {footprintJson("one")})), nullptr);
+    EXPECT_EQ(console.take("Document not stored"), 2);
+}
+
+TEST_F(Repository, SortsFiltersAndGroupsWithOneDownload) {
+    server.serve("/fleet", {fleet({satellite("far", "20"), satellite("twin1", "10.5"), satellite("planned", "TBD"),
+                                   satellite("gone", "3", R"(, "deleted": true)"), satellite("twin2", "10.50"),
+                                   satellite("west", "30", R"(, "orbital_position_direction": "west")")})});
+    const auto startedLate = repository().getSatellites();
+    const Outcome teleports(repository().getTeleports());
+    const auto positions = resultOf(repository().getOrbitalPositions());
+
+    std::vector<std::string> groups;
+    for (const auto& position : *positions) {
+        groups.emplace_back();
+        for (const auto& member : *position) groups.back() += member->name.value() + " ";
+    }
+    EXPECT_THAT(groups, ElementsAre("west ", "twin1 twin2 ", "far "));
+    EXPECT_EQ(teleports.value()->Item(0)->id, 4);
+    EXPECT_EQ(resultOf(startedLate)->Item(0), positions->Item(0)->Item(0));
+    EXPECT_EQ(requestsFor("/fleet"), 1);
+}
+
+TEST_F(Repository, AnEmptyFleetHasNoOrbitalPosition) {
+    server.serve("/fleet", {fleet({})});
+    EXPECT_EQ(resultOf(repository().getOrbitalPositions())->Count(), 0);
+}
+
+TEST_F(Repository, HidesTheFirstOfficeOfTheDeploymentsName) {
+    writeResource("json/offices.json", R"({"offices": [{"name": "Seat"}, {"name": "seat", "title": "1"},
+                                                       {"name": "seat", "title": "2"}]})");
+    const auto startedLate = repository().getOffices();
+    const auto offices = resultOf(repository().getOffices());
+    ASSERT_EQ(offices->Count(), 2);
+    EXPECT_EQ(offices->Item(1)->title, "2");
+    EXPECT_EQ(resultOf(startedLate), offices);
+}
+
+TEST_F(Repository, CachesAFootprintOnlyWhenItReadsAndMendsADamagedCopy) {
+    console.allow("FormatError");
+    const std::string url = server.serve("/beam.json", {LOGIN_PAGE}) + "?v=2";
+    EXPECT_EQ(footprintAt(url), nullptr);
+    EXPECT_FALSE(isCached("data/json/beam.json"));
+
+    server.serve("/beam.json", {footprintJson("beam")});
+    EXPECT_EQ(footprintAt(url)->labels.at(0).value, "beam");
+    EXPECT_EQ(footprintAt(url)->features.at(0).geometry.polygons.size(), 1u);
+    EXPECT_EQ(requestsFor("/beam.json?v=2"), 2);
+
+    core::writeFile(cached("data/json/beam.json"), "{\"labels\": [");
+    EXPECT_NE(footprintAt(url), nullptr);
+    EXPECT_EQ(core::readFile(cached("data/json/beam.json")), footprintJson("beam"));
+}
+
+TEST_F(Repository, AFootprintThatIsNotToBeHadIsNull) {
+    core::writeFile(folder / "private.json", footprintJson("private"));
+    for (const std::string& url : {server.url("/missing.json"), "file://" + folder / "private.json", std::string("x")})
+        EXPECT_EQ(footprintAt(url), nullptr) << url;
+    EXPECT_EQ(resultOf(repository().getFootprint(std::make_shared<FootprintInfo>())), nullptr);
+}
+
+TEST_F(Repository, PreloadsEveryFileInOrderAndGoesOnWhereAFailureStoppedIt) {
+    serveFiles();
+    server.serve("/fleet", {fleetWithFiles()});
+    server.serve("/small2.png", {.status = 500});
+    firstSatelliteAtLaunch();
+    ASSERT_TRUE(runUntil([&] { return console.take("small2.png : ") > 0; }));
+
+    serveFiles();
+    firstSatelliteAtLaunch();
+    ASSERT_TRUE(runUntil([&] { return isCached("data/image/large2.jpg"); }));
+
+    std::vector<std::string> targets;
+    for (const auto& request : server.requests()) targets.push_back(request.target);
+    EXPECT_THAT(targets, ElementsAre("/fleet", "/1.json", "/small1.png", "/large1.jpg", "/2.json", "/small2.png",
+                                     "/fleet", "/small2.png", "/large2.jpg"));
+}
+
+TEST_F(Repository, AnImageWithABadAddressCostsOnlyItself) {
+    serveFiles();
+    server.serve("/fleet", {core::replaceAll(fleetWithFiles(), "/small1.png", "/..%2f..%2f..%2fescaped.png")});
+    EXPECT_EQ(firstSatelliteAtLaunch(), "A");
+    EXPECT_TRUE(runUntil([&] { return isCached("data/image/large2.jpg"); }));
+    EXPECT_EQ(console.take("Image not preloaded"), 1);
+}
+
+}  // namespace
