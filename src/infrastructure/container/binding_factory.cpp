@@ -48,7 +48,8 @@ MultipleBindingFactory& MultipleBindingFactory::implementedBy(const Class& type)
 }
 
 MultipleBindingFactory& MultipleBindingFactory::SetValueProvider(std::shared_ptr<BoundValueProvider> provider) {
-    _valueProvider = provider ? std::move(provider) : BoundValueProviderNotSet::INSTANCE();
+    core::required(provider, "The value provider");
+    _valueProvider = std::move(provider);
     return *this;
 }
 
