@@ -52,7 +52,8 @@ TEST_F(Images, StayAsTheyAreOnTheWebAndStopTheStartWhereNothingConverts) {
 }
 
 TEST_F(Images, AreNotConvertedOnTheMainThread) {
-    static std::atomic<int> conversionsElsewhere = 0;
+    static std::atomic<int> conversionsElsewhere;
+    conversionsElsewhere = 0;
     engine::BridgedClass converter("kav.KAVFootprintJpgConverter");
     converter.define(
         "convertFootprint", +[](const std::string&, int, int) {
