@@ -52,6 +52,7 @@ void ContentTest::launch(engine::PlatformId platformId) {
         platform.id = platformId;
         platform.persistentDataFolder = folder / "100% my data";
         platform.resourceFolders = {folder / "resources"};
+        platform.resourceFolders.insert(platform.resourceFolders.end(), moreResources.begin(), moreResources.end());
     });
 
     auto& host = root().add<kav::utils::EngineRoutineExecutor>();

@@ -29,7 +29,8 @@ protected:
     int requestsFor(const std::string& target) const;
 
     HttpServer server;
-    std::string origin = server.url();  ///< Where the next launch looks for the content server.
+    std::string origin = server.url();       ///< Where the next launch looks for the content server.
+    std::vector<std::string> moreResources;  ///< Folders that override the test's own from the next launch on.
     std::unique_ptr<tarvo::TarvoContext> context;
 };
 
