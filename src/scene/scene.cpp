@@ -1,15 +1,104 @@
 #include "scene/scene.h"
 
-#include "engine/render/camera.h"
-#include "engine/scene/scene_object.h"
+#include "app/demo_inactivity_manager.h"
+#include "app/device_configuration.h"
+#include "app/inactivity_detector.h"
+#include "app/main_component.h"
+#include "app/start_up_manager.h"
+#include "engine/engine.h"
+#include "engine/storage/resources.h"
+#include "engine/touch/input_sources.h"
+#include "model/settings/deployment.h"
+#include "scene/splash_screen.h"
+#include "scene/stage.h"
+#include "services/content/config/kav_server_config.h"
+#include "services/geocoding/google_maps_geo_coding_service.h"
+#include "ui/components/common/mobile_detector.h"
+#include "ui/components/i18n/localization_manager.h"
+#include "ui/screen/ui_manager.h"
+#include "view/globe/camera/blur_to_render_target.h"
+#include "view/globe/camera/camera_position_controller.h"
+#include "view/globe/camera/frame_rate_dependent_blur_disabler.h"
+#include "view/globe/camera/inactivity_camera_manager.h"
+#include "view/globe/camera/touch_camera_controller.h"
+#include "view/globe/gestures/earth_interaction_layer.h"
+#include "view/globe/orbital_page.h"
 
 namespace kav::scene {
 
-void buildScene(engine::SceneObject& root) {
-    root.addChild("globe camera").add<engine::Camera>({._background = engine::Color::hex(0x040914)});
+using namespace engine;
+using namespace view::orbitalPage::camera;
+using services::geocoding::googleMaps::GoogleMapsGeoCodingService;
+using services::inputs::EarthInteractionLayer;
+using view::orbitalPage::OrbitalPage;
+
+namespace {
+
+OrbitalPage& globePage(const Stage& stage) {
+    return stage.globe.add<OrbitalPage>({
+        ._earthModelConfig = {3, 8},
+        .cameraPositionController = stage.cameraPosition,
+        ._touchCameraController = stage.touchControl,
+    });
 }
 
-engine::Application application() {
+ui::UIManager& userInterface(SceneObject& root, [[maybe_unused]] const Stage& stage) {
+    return root.addChild("user interface").add<ui::UIManager>(ui::UIManagerValues{});
+}
+
+/// Fingers and the mouse, but for the Windows player, which is a touch screen unless it is told otherwise.
+void inputSources(SceneObject& shell) {
+    auto& mouse = shell.add<MouseInputSource>();
+    mouse.setEnabled(platform().id != PlatformId::WindowsPlayer);
+    shell.add<view::StandaloneInputSourceConfigurator>(
+        {._touchInputSource = shell.add<TouchInputSource>(), ._mouseInputSource = mouse});
+}
+
+view::DeviceConfigurator& deviceConfigurator(SceneObject& shell, const Stage& stage) {
+    return shell.add<view::DeviceConfigurator>({
+        ._blurToRenderTarget = stage.blur,
+        ._blurDisabler = shell.add<FrameRateDependentBlurDisabler>({._blurToRenderTarget = stage.blur}),
+    });
+}
+
+view::DemoInactivityManager& demoMode(SceneObject& shell, const Stage& stage) {
+    auto& camera =
+        shell.add<InactivityCameraManager>({._cameraPositionController = stage.cameraPosition, ._targetLatitude = 18});
+    camera.setEnabled(false);
+    return shell.add<view::DemoInactivityManager>({
+        ._inactivityDetector =
+            shell.add<view::InactivityDetector>({._inactivityDelay = Deployment::current().inactivityDelayInSeconds}),
+        ._inactivityCameraManager = camera,
+    });
+}
+
+}  // namespace
+
+void buildScene(SceneObject& root) {
+    // These come first, since the rest asks them for texts and for the class of the device.
+    SceneObject& shell = root.addChild("application");
+    shell.add<ui::utils::i18n::LocalizationManager>(resources().read("language.txt"));
+    shell.add<view::MobileDetector>();
+    inputSources(shell);
+
+    const Stage stage = makeStage(root);
+    auto& main = shell.add<view::Main>({
+        ._loggerConfiguration = resources().read("logging.xml"),
+        ._orbitalPage = globePage(stage),
+        ._uiManager = userInterface(root, stage),
+        ._engineServicesContainer = shell.addChild("services"),
+        ._kavServerConfig = services::kavResourceAccessor::config::KAVServerConfig::load(),
+        ._analyticsSdkConfiguration = services::analytics::AnalyticsSdkConfiguration::ofDeployment(),
+        ._configurator = deviceConfigurator(shell, stage),
+        ._earthInteractionLayer = stage.globe.get<EarthInteractionLayer>(),
+        ._uiEarthInteractionLayer = stage.sceneUi.get<EarthInteractionLayer>(),
+        ._startUpManager = shell.add<view::StartUpManager>({._splashScreenController = splashScreen(root)}),
+        ._demoInactivityManager = demoMode(shell, stage),
+    });
+    shell.add<GoogleMapsGeoCodingService>(GoogleMapsGeoCodingService::Values::load(main));
+}
+
+Application application() {
     return {.name = "kav-satellites", .title = "KAV Satellites", .scene = buildScene};
 }
 

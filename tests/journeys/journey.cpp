@@ -1,0 +1,75 @@
+#include "journeys/journey.h"
+
+#include <sstream>
+
+#include "app/main_component.h"
+#include "core/files.h"
+#include "engine/platform/analytics_sdk.h"
+#include "scene/scene.h"
+
+namespace journeys {
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& file) {
+    std::vector<std::string> lines;
+    std::istringstream text(core::readFile(file));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> linesOf(const engine::AnalyticsSdk& sdk) {
+    std::vector<std::string> lines;
+    for (const auto& event : sdk.events()) {
+        std::string& line = lines.emplace_back(event.name + " : ");
+        if (!event.parameters) continue;
+        for (const auto& [key, value] : *event.parameters) line += (line.ends_with(" : ") ? "" : ", ") + key + "=" + value;
+    }
+    return lines;
+}
+
+}  // namespace
+
+Journey::Journey() {
+    server.writeResources(folder / "resources");
+}
+
+Journey::~Journey() = default;
+
+void Journey::launch(const Device& device) {
+    start(device);
+    app->ready();
+}
+
+void Journey::start(const Device& device, std::vector<std::string> arguments) {
+    app.reset();
+    const engine::PlayerOptions options{
+        .platform = device.platform,
+        .size = device.size,
+        .dpi = device.dpi,
+        .resourceFolders = {folder / "resources"},
+        .arguments = std::move(arguments),
+    };
+    const auto adjust = [this](engine::Platform& platform) { platform.workingFolder = folder.path(); };
+    app = std::make_unique<engine::Driver>(
+        kav::scene::buildScene,
+        engine::DriverSettings{.options = options, .dataFolder = dataFolder(), .adjustPlatform = adjust});
+}
+
+void Journey::writeResource(const std::string& name, std::string_view content) const {
+    core::writeFile(folder / ("resources/" + name), content);
+}
+
+std::vector<std::string> Journey::analyticsEvents() const {
+    const engine::Platform& platform = engine::platform();
+    const bool usesSdk = platform.isMobile() || platform.id == PlatformId::WebPlayer;
+    auto lines = usesSdk ? linesOf(*platform.analyticsSdk) : linesOf(folder / "analytics.log");
+    std::erase_if(lines, [](const std::string& line) { return line.starts_with("http_request_error"); });
+    return lines;
+}
+
+tarvo::TarvoContext& Journey::context() const {
+    return core::required(component<kav::view::Main>().context, "The root container");
+}
+
+}  // namespace journeys
