@@ -51,7 +51,7 @@ public:
     void registerAll(engine::Component& host) {
         kavResourceAccessor::JSONAccessorContextRegister().Register(_context);
         registerAnalytics();
-        bindComponent(binding<kav::utils::RoutineExecutor, kav::utils::EngineRoutineExecutor>());
+        bindComponent<kav::utils::RoutineExecutor, kav::utils::EngineRoutineExecutor>();
         registerHttpServices();
         kavResourceAccessor::registerContentSources(_context, _scene._kavServerConfig);
         kavResourceAccessor::registerFootprintJpegConverter(_context);
@@ -71,13 +71,17 @@ private:
         _context.Register(Bindings::ForType<Service>().ImplementedByInstance(std::forward<Instance>(instance)));
     }
 
-    void bindComponent(tarvo::SingleBindingFactory component) {
+    template <class Service, class Implementation = Service>
+    void bindComponent(const tarvo::DependencyList& dependencies = {}) {
+        auto component = binding<Service, Implementation>();
+        for (const auto& dependency : dependencies) component.DependsOn(dependency);
         _context.Register(component.InstanciatedBy(_instantiator));
     }
 
     void registerAnalytics() {
         using namespace analytics;
-        if (_platform.isEditor() || _platform.id == PlatformId::WindowsPlayer || _platform.id == PlatformId::LinuxPlayer)
+        if (_platform.isEditor() || _platform.id == PlatformId::WindowsPlayer ||
+            _platform.id == PlatformId::LinuxPlayer)
             _context.Register(binding<AnalyticsService, LocalFileAnalyticsService>().DependsOn(
                 Dependencies::ForName("filePath").ResolveByValue(std::string(ANALYTICS_FILE))));
         else
@@ -86,7 +90,7 @@ private:
     }
 
     void registerHttpServices() {
-        bindComponent(binding<www::WWWHttpService>().DependsOn(Dependencies::ForName("useCookies").ResolveByValue(false)));
+        bindComponent<www::WWWHttpService>({Dependencies::ForName("useCookies").ResolveByValue(false)});
         if (_platform.id == PlatformId::WindowsPlayer)
             registerProxiedWebClient();
         else
@@ -101,8 +105,8 @@ private:
         _context.Register(
             binding<HttpService, WebClientWithProxyHttpService>(unsynchronized)
                 .DependsOn(Dependencies::ForName("configFile").ResolveByValue(std::string(PROXY_CONFIGURATION_FILE))));
-        bindComponent(binding<HttpService, EngineMainThreadResynchronizerHttpService>().DependsOn(
-            Dependencies::ForType<HttpService>().ResolveByName(unsynchronized)));
+        bindComponent<HttpService, EngineMainThreadResynchronizerHttpService>(
+            {Dependencies::ForType<HttpService>().ResolveByName(unsynchronized)});
     }
 
     void registerGlobeServices() {
@@ -111,7 +115,7 @@ private:
         bind<earthIconManager::EarthIconManager>();
         bindTo<TransitionCameraController>(camera.object().get<TransitionCameraController>());
         bind<staticMarkers::StaticMarkersService>();
-        bindComponent(binding<task::TaskExecutorService, task::DistributedTaskExecutorService>());
+        bindComponent<task::TaskExecutorService, task::DistributedTaskExecutorService>();
         bind<task::StartupTaskExecutorService, task::DefaultStartupTaskExecutorService>();
         bindTo<CameraMovedNotifier>(camera);
         bindTo<CameraPositionController>(camera);

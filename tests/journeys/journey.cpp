@@ -23,7 +23,8 @@ std::vector<std::string> linesOf(const engine::AnalyticsSdk& sdk) {
     for (const auto& event : sdk.events()) {
         std::string& line = lines.emplace_back(event.name + " : ");
         if (!event.parameters) continue;
-        for (const auto& [key, value] : *event.parameters) line += (line.ends_with(" : ") ? "" : ", ") + key + "=" + value;
+        for (const auto& [key, value] : *event.parameters)
+            line += (line.ends_with(" : ") ? "" : ", ") + key + "=" + value;
     }
     return lines;
 }
@@ -32,6 +33,8 @@ std::vector<std::string> linesOf(const engine::AnalyticsSdk& sdk) {
 
 Journey::Journey() {
     server.writeResources(folder / "resources");
+    // The disk cache is always asked first, and warns of each file that it lacks.
+    console.allow("file://" + dataFolder());
 }
 
 Journey::~Journey() = default;
