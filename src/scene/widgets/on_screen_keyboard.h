@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/components/keyboard/virtual_keyboard.h"
+#include "ui/components/keyboard/virtual_keyboard_scaler.h"
+
+namespace kav::scene {
+
+/// Slides up from the lower edge of `canvas`; add it last, so that it lies over the rest. The digits stand beside the
+/// letters, or above them on a screen that is held upright.
+struct OnScreenKeyboard {
+    ui::utils::components::virtualKeyboard::VirtualKeyboard& keyboard;
+    ui::utils::components::virtualKeyboard::VirtualKeyboardScaler& scaler;
+};
+OnScreenKeyboard onScreenKeyboard(engine::SceneObject& canvas);
+
+}  // namespace kav::scene
