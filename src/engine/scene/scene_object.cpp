@@ -150,8 +150,10 @@ void SceneObject::setSiblingIndex(size_t index) {
     index = std::min(index, siblings.size() - 1);
     if (siblings[index].get() == this) return;
 
-    const auto from = siblings.begin() + static_cast<std::ptrdiff_t>(siblingIndex());
     const auto to = siblings.begin() + static_cast<std::ptrdiff_t>(index);
+    // Whoever puts children in order one by one finds each a little after its place, so the search starts there.
+    auto from = std::find_if(to, siblings.end(), [this](auto& sibling) { return sibling.get() == this; });
+    if (from == siblings.end()) from = siblings.begin() + static_cast<std::ptrdiff_t>(siblingIndex());
     if (from < to)
         std::rotate(from, from + 1, to + 1);
     else

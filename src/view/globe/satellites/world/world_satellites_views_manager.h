@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry/math.h"
 #include "view/globe/satellites/satellites_view.h"
 
 namespace engine {
