@@ -9,6 +9,7 @@
 #include "engine/storage/resources.h"
 #include "engine/touch/input_sources.h"
 #include "model/settings/deployment.h"
+#include "scene/globe/markers.h"
 #include "scene/splash_screen.h"
 #include "scene/stage.h"
 #include "services/content/config/kav_server_config.h"
@@ -42,8 +43,9 @@ OrbitalPage& globePage(const Stage& stage) {
     });
 }
 
-ui::UIManager& userInterface(SceneObject& root, [[maybe_unused]] const Stage& stage) {
-    return root.addChild("user interface").add<ui::UIManager>(ui::UIManagerValues{});
+ui::UIManager& userInterface(SceneObject& root, const Stage& stage) {
+    const Markers globeMarkers = markers(stage);
+    return root.addChild("user interface").add<ui::UIManager>({._sceneUIController = globeMarkers.controller});
 }
 
 /// Fingers and the mouse, but for the Windows player, which is a touch screen unless it is told otherwise.

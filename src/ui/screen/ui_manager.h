@@ -4,7 +4,13 @@
 
 namespace kav::ui {
 
-struct UIManagerValues {};
+namespace orbitalPage {
+class SceneUIController;
+}
+
+struct UIManagerValues {
+    engine::Handle<orbitalPage::SceneUIController> _sceneUIController;
+};
 
 /// The two roots of the user interface. Injecting it injects the globe's markers, and then every panel.
 class UIManager final : public engine::Component, private UIManagerValues {
