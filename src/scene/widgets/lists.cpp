@@ -69,12 +69,12 @@ ListElementTemplate& comboRow(SceneObject& parent) {
 
 }  // namespace
 
-ScrollArea scrollArea(SceneObject& parent, std::string name, const LinearLayoutValues& layout) {
+ScrollArea scrollArea(SceneObject& parent, std::string name, const LinearLayoutValues& layout, bool hidesScrollbar) {
     SceneObject& root = viewport(parent.addRect(std::move(name)));
     SceneObject& content = hangingColumn(root, layout).object();
     return {root, content,
             root.add<ScrollView>(
-                {.content = content.rect(), .verticalScrollbar = scrollbar(root), .hidesScrollbar = true})};
+                {.content = content.rect(), .verticalScrollbar = scrollbar(root), .hidesScrollbar = hidesScrollbar})};
 }
 
 ScrollArea fittedScrollArea(SceneObject& parent, std::string name, float maxHeight, const LinearLayoutValues& layout) {

@@ -14,7 +14,9 @@ struct ScrollArea {
     SceneObject& content;
     ScrollView& view;
 };
-ScrollArea scrollArea(SceneObject& parent, std::string name, const LinearLayoutValues& layout = {});
+/// Without `hidesScrollbar`, it is for the caller to switch the scrollbar on and off.
+ScrollArea scrollArea(SceneObject& parent, std::string name, const LinearLayoutValues& layout = {},
+                      bool hidesScrollbar = true);
 /// The same, with a root that asks for the content's height, up to `maxHeight`, and gives way where room is short.
 ScrollArea fittedScrollArea(SceneObject& parent, std::string name, float maxHeight,
                             const LinearLayoutValues& layout = {});

@@ -1,0 +1,77 @@
+#include "scene/large/large_screen.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "scene/large/breadcrumbs.h"
+#include "scene/large/site_popups.h"
+#include "scene/large/toolbar.h"
+#include "scene/layers.h"
+#include "scene/panels/about_panel.h"
+#include "scene/panels/filters_panel.h"
+#include "ui/components/common/panels_safe_area.h"
+#include "ui/components/layout/screen_size_changed_detector.h"
+#include "ui/screen/root/large_screen_screen_ui_controller.h"
+#include "ui/screen/root/touch_pc_layout_adjuster.h"
+#include "ui/screen/sites/office_panel.h"
+#include "ui/screen/sites/teleport_panel.h"
+
+namespace kav::scene {
+
+namespace {
+
+constexpr float SAFE_AREA_MARGIN = 16;
+constexpr float UPRIGHT_LINE = -1;
+
+SceneObject& screenCanvas(SceneObject& parent) {
+    SceneObject& canvas = parent.addRect("large screen");
+    canvas.setLayer(layers::SCREEN);
+    canvas.setActive(false);
+    canvas.add<CanvasScaler>({.mode = ScaleMode::Expand, .referenceResolution = {1280, 800}});
+    canvas.add<Canvas>();
+    canvas.add<ui::utils::ScreenSizeChangedDetector>();
+    return canvas;
+}
+
+/// All of the screen that the toolbar leaves, but for a margin.
+SceneObject& panelsSafeArea(SceneObject& canvas) {
+    SceneObject& area = canvas.addRect("safe area");
+    area.rect().setAnchoring({.anchorMin = {0, 0},
+                              .anchorMax = {1, 1 - TOOLBAR_SHARE},
+                              .sizeDelta = {-2 * theme::SCREEN_MARGIN, -2 * SAFE_AREA_MARGIN}});
+    area.add<ui::PanelsSafeArea>();
+    return area;
+}
+
+void adjustForTouchPCs(SceneObject& canvas, const Toolbar& bar) {
+    ui::screen::TouchPCLayoutAdjusterValues values{._panelsSafeArea = bar.safeArea.rect(), ._toolbar = bar.root.rect()};
+    for (const auto& proxy : bar.tools._panels) values._panels.emplace_back(proxy->rect());
+    canvas.add<ui::screen::TouchPCLayoutAdjuster>(std::move(values));
+}
+
+}  // namespace
+
+LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links) {
+    SceneObject& canvas = screenCanvas(parent);
+    SceneObject& safeArea = panelsSafeArea(canvas);
+    auto& parameters = canvas.add<PanelParameters>(
+        {.blurToRenderTarget = links.blur, .whiteLine = connectorLine(canvas, UPRIGHT_LINE)});
+
+    auto& crumbs = breadcrumbs(safeArea);
+    const SitePopups sites = sitePopups(safeArea, parameters, links);
+
+    Toolbar bar = toolbar(canvas, safeArea, parameters, links.quit);
+    toolPanel(bar, PanelId::FILTERS, "layers", "filters.title", 300, filtersPanel);
+    toolPanel(bar, PanelId::ABOUT_US, "info", "about.title", 420, aboutPanel);
+
+    adjustForTouchPCs(canvas, bar);
+    auto& controller = canvas.add<ui::screen::LargeScreenScreenUIController>({
+        ._toolbarController = bar.root.add<ui::screen::toolbar::ToolbarController>(bar.tools),
+        ._officePanel = sites.office,
+        ._teleportPanel = sites.teleport,
+        ._breadcrumbsPanel = crumbs,
+        ._earthIconAttachedPanelsService = sites.selection,
+    });
+    return {.controller = controller};
+}
+
+}  // namespace kav::scene

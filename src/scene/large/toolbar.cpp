@@ -1,0 +1,62 @@
+#include "scene/large/toolbar.h"
+
+#include "scene/panels/toolbar_button.h"
+#include "ui/components/animations/tool_panel_animation_controller.h"
+#include "ui/screen/root/quit_button.h"
+#include "ui/screen/toolbar/tool_panel_proxy.h"
+
+namespace kav::scene {
+
+namespace {
+
+constexpr float BUTTON = 48;
+constexpr float BUTTON_GAP = 12;
+constexpr float CLOSING_SPEED = 3;
+
+void wordmark(SceneObject& parent) {
+    constexpr float SIZE = 18;
+    constexpr float SPACING = 0.22f;
+    SceneObject& words = row(parent, "wordmark", {.left = 4, .bottom = 6}, 14);
+    says(label(words, {.font = Font::Bold, .size = SIZE, .letterSpacing = SPACING}), "wordmark.operator");
+    says(label(words, {.font = Font::Light, .size = SIZE, .letterSpacing = SPACING}, theme::QUIET), "wordmark.subject");
+}
+
+void quitButton(SceneObject& parent, std::function<void()> quit) {
+    const RoundButton round = roundButton(parent, "quit button", "power", BUTTON);
+    round.face.glyph.setColor(theme::QUIET);
+    round.button.clicked.add(std::move(quit));
+    round.button.object().add<ui::screen::QuitButton>();
+}
+
+}  // namespace
+
+Toolbar toolbar(SceneObject& canvas, SceneObject& safeArea, PanelParameters& parameters, std::function<void()> quit) {
+    SceneObject& root = row(canvas, "toolbar", Padding::symmetric(theme::SCREEN_MARGIN, 0), BUTTON_GAP);
+    root.rect().setAnchoring({.anchorMin = {0, 1 - TOOLBAR_SHARE}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    wordmark(root);
+    spacer(root);
+    quitButton(root, std::move(quit));
+    return {root, safeArea, parameters};
+}
+
+Tool toolPanel(Toolbar& bar, PanelId panelId, const std::string& sprite, std::string titleKey, float width,
+               std::function<void(const PanelFrame&)> content) {
+    // As high as the safe area, so that its pivot alone says whether the panel hangs or stands.
+    SceneObject& slot = bar.safeArea.addRect(toString(panelId) + " proxy");
+    slot.rect().setAnchoring({.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {width, 0}});
+    loadPanel(slot, bar.parameters, toString(panelId) + " panel",
+              [titleKey = std::move(titleKey), content = std::move(content)](const Panel& made) {
+                  says(made.header.title, titleKey);
+                  made.root.add<ui::animations::LargeScreenToolPanelAnimationController>(
+                      {._panelAnimationController = made.animation, ._reverseTimeScale = CLOSING_SPEED});
+                  content({made.root, made.body, made.header.closeButton});
+              });
+
+    const Tool tool{toolbarButton(bar.root, panelId, sprite, BUTTON),
+                    slot.add<ui::screen::utils::ToolPanelProxy>(panelId)};
+    bar.tools._buttons.emplace_back(tool.button);
+    bar.tools._panels.emplace_back(tool.proxy);
+    return tool;
+}
+
+}  // namespace kav::scene

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/screen/root/screen_ui_controller.h"
+#include "ui/screen/sites/site_popup_proxies.h"
+
+namespace kav::services::earthIconManager {
+class DefaultEarthIconAttachedPanelsService;
+}
+
+namespace kav::ui::screen {
+
+namespace breadCrumbsPanel {
+class BreadcrumbsPanel;
+}
+namespace toolbar {
+class ToolbarController;
+}
+
+struct LargeScreenScreenUIControllerValues {
+    engine::Handle<toolbar::ToolbarController> _toolbarController;
+    engine::Handle<officePanel::OfficePanelProxy> _officePanel;
+    engine::Handle<officePanel::TeleportPanelProxy> _teleportPanel;
+    engine::Handle<breadCrumbsPanel::BreadcrumbsPanel> _breadcrumbsPanel;
+    engine::Handle<services::earthIconManager::DefaultEarthIconAttachedPanelsService> _earthIconAttachedPanelsService;
+};
+
+/// The root of the layout for desktops, tablets and touch tables.
+class LargeScreenScreenUIController final : public ScreenUIController, private LargeScreenScreenUIControllerValues {
+public:
+    using Values = LargeScreenScreenUIControllerValues;
+    explicit LargeScreenScreenUIController(Values values) : Values(std::move(values)) {}
+
+    static void describe(tarvo::Description<LargeScreenScreenUIController>& type);
+
+    services::earthIconManager::EarthIconAttachedPanelsService& earthIconAttachedPanelsService() const override;
+};
+
+}  // namespace kav::ui::screen
