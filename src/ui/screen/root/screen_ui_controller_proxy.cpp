@@ -23,8 +23,8 @@ ScreenUIController& ScreenUIControllerProxy::activeScreenUIController() {
     if (!_activeScreenUIController) {
         const bool mobile = MobileDetector::isMobile();
         _activeScreenUIController = mobile ? _mobile : _largeScreen;
+        (mobile ? _largeScreen : _mobile)->object().setActive(false);
         _activeScreenUIController->object().setActive(true);
-        if (const auto& other = mobile ? _largeScreen : _mobile) other->object().setActive(false);
     }
     return *_activeScreenUIController;
 }
