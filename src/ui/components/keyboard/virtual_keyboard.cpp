@@ -1,5 +1,7 @@
 #include "ui/components/keyboard/virtual_keyboard.h"
 
+#include <utility>
+
 #include "core/text.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/touch/input.h"
