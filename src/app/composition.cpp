@@ -20,9 +20,12 @@
 #include "services/path/path_service.h"
 #include "services/search/default_search_service.h"
 #include "services/selection/default_selection_service.h"
+#include "ui/screen/root/screen_ui_controller_proxy.h"
+#include "ui/screen/ui_manager.h"
 #include "view/globe/camera/camera_position_controller.h"
 #include "view/globe/camera/transition_camera_controller.h"
 #include "view/globe/gestures/earth_interaction_layer.h"
+#include "view/globe/icons/earth_icon_attached_panels_service.h"
 #include "view/globe/orbital_page.h"
 
 namespace kav::view {
@@ -123,6 +126,8 @@ private:
 
     void registerScreenServices() {
         bind<panels::PanelsService, panels::DefaultPanelsService>();
+        ui::screen::ScreenUIControllerProxy& layout = _scene._uiManager->screenUIController();
+        bindTo<earthIconManager::EarthIconAttachedPanelsService>(layout.earthIconAttachedPanelsService());
         bindTo<tarvo::TarvoContext>(_context);
         bind<search::SearchService, search::DefaultSearchService>();
         bind<path::PathServiceFilters, path::DefaultPathServiceFilters>();

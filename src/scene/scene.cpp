@@ -10,18 +10,21 @@
 #include "engine/touch/input_sources.h"
 #include "model/settings/deployment.h"
 #include "scene/globe/markers.h"
+#include "scene/large/large_screen.h"
 #include "scene/splash_screen.h"
 #include "scene/stage.h"
 #include "services/content/config/kav_server_config.h"
 #include "services/geocoding/google_maps_geo_coding_service.h"
 #include "ui/components/common/mobile_detector.h"
 #include "ui/components/i18n/localization_manager.h"
+#include "ui/screen/root/screen_ui_controller_proxy.h"
 #include "ui/screen/ui_manager.h"
 #include "view/globe/camera/blur_to_render_target.h"
 #include "view/globe/camera/camera_position_controller.h"
 #include "view/globe/camera/frame_rate_dependent_blur_disabler.h"
 #include "view/globe/camera/inactivity_camera_manager.h"
 #include "view/globe/camera/touch_camera_controller.h"
+#include "view/globe/camera/transition_camera_controller.h"
 #include "view/globe/gestures/earth_interaction_layer.h"
 #include "view/globe/orbital_page.h"
 
@@ -45,7 +48,14 @@ OrbitalPage& globePage(const Stage& stage) {
 
 ui::UIManager& userInterface(SceneObject& root, const Stage& stage) {
     const Markers globeMarkers = markers(stage);
-    return root.addChild("user interface").add<ui::UIManager>({._sceneUIController = globeMarkers.controller});
+    const ScreenLinks links{
+        .blur = stage.blur, .transitions = stage.transitions, .icons = globeMarkers.icons, .quit = stage.quit};
+
+    SceneObject& screens = root.addChild("user interface");
+    const LargeScreen large = largeScreen(screens, links);
+    auto& layouts =
+        screens.add<ui::screen::ScreenUIControllerProxy>({._largeScreen = large.controller, ._mobile = large.controller});
+    return screens.add<ui::UIManager>({._sceneUIController = globeMarkers.controller, ._screenUIController = layouts});
 }
 
 /// Fingers and the mouse, but for the Windows player, which is a touch screen unless it is told otherwise.
