@@ -1,5 +1,6 @@
 #include "view/globe/satellites/markers/group_view_position_clamper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -28,13 +29,16 @@ void GroupViewPositionClamper::onAfterLayout() {
 }
 
 float GroupViewPositionClamper::shiftOntoScreen() const {
-    const float pixelsToAUnit = object().parent()->transform().worldScale().y;
+    const Transform& parent = object().parent()->transform();
+    const float pixelsToAUnit = parent.worldScale().y;
     const float presentShift = transform().localPosition().y * pixelsToAUnit;
     const auto corners = _background->worldCorners();
     const float bottom = corners[0].y - presentShift;
     const float top = corners[1].y - presentShift;
 
-    const float limit = (static_cast<float>(screen().height) - _verticalBorder) / 2;
+    // A group whose marker leaves the screen goes with it.
+    const float limit =
+        std::max((static_cast<float>(screen().height) - _verticalBorder) / 2, std::abs(parent.position().y));
     if (bottom < -limit) return (-limit - bottom) / pixelsToAUnit;
     return top > limit ? (limit - top) / pixelsToAUnit : 0;
 }

@@ -1,0 +1,76 @@
+#include "engine/render/renderer.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "journey.h"
+#include "services/markers/static_markers_service.h"
+#include "services/selection/selection_service.h"
+#include "view/globe/camera/camera_position_controller.h"
+
+namespace journeys {
+namespace {
+
+using engine::Vector2;
+using kav::services::selectionService::SelectionService;
+using kav::services::staticMarkers::StaticMarkersService;
+using kav::view::orbitalPage::camera::CameraPositionController;
+using testing::ElementsAre;
+
+class MarkersJourney : public Journey {
+protected:
+    void lookFrom(float longitude, float latitude) const {
+        component<CameraPositionController>().setPosition(longitude, latitude, 0);
+        app->wait(0.5);
+    }
+};
+
+TEST_F(MarkersJourney, MarkersGrowWithTheDensityAndEveryMemberOfTheLargestGroupCanBeTapped) {
+    const std::pair<Device, float> cases[] = {{Device{}, 44}, {TABLET, 88}, {PHONE, 88}};
+    for (const auto& [device, discSize] : cases) {
+        launch(device);
+        lookFrom(121, 18);
+        app->tapObject("121°E");
+        app->tapObject("KAV-1");
+        app->tapObject("KAV-20");
+        EXPECT_THAT(analyticsEvents(), ElementsAre("main_screen_orbital_position_clicked : param=121°E",
+                                                   "main_screen_orbital_position_satellite_clicked : param=KAV-1",
+                                                   "main_screen_orbital_position_satellite_clicked : param=KAV-20"));
+        const auto& disc = app->findObject("KAV-20")->findDescendant("selected disc")->get<engine::Renderer>();
+        EXPECT_NEAR(disc.bounds().size().x, discSize, 0.1) << device.dpi;
+    }
+}
+
+TEST_F(MarkersJourney, TheGlobeHidesAMarkerBehindItAndNotOneBeforeIt) {
+    launch();
+    const auto showsOverTheGlobe = [&] {
+        const engine::Color with = app->pixel(640, 393);
+        app->findObject("satellites")->setActive(false);
+        const engine::Color without = app->pixel(640, 393);
+        app->engine().root().findDescendant("satellites")->setActive(true);
+        return with != without;
+    };
+    lookFrom(16, 0);
+    EXPECT_TRUE(showsOverTheGlobe());
+    lookFrom(16 - 180, 0);
+    EXPECT_FALSE(showsOverTheGlobe());
+}
+
+TEST_F(MarkersJourney, ADragThatBeginsOnAMarkerTurnsTheGlobeAndSelectsNothing) {
+    launch();
+    const Vector2 marker = app->positionOfObject("KAV-7");
+    app->drag(marker, marker + Vector2(120, 0), 0.5f);
+    EXPECT_LT(component<CameraPositionController>().longitude(), 15);
+    EXPECT_FALSE(service<SelectionService>().selectedOrbitalPosition().orbitalPosition());
+}
+
+TEST_F(MarkersJourney, AGroupOpenedAtTheFootOfTheStripStaysOnTheScreen) {
+    launch(TABLET);
+    service<StaticMarkersService>().setSatelliteDisplayMode(StaticMarkersService::SatelliteDisplayMode::SATELLITES_2D);
+    lookFrom(121, 70);
+    app->tapObject("121°E");
+    app->tapObject("KAV-20");
+    EXPECT_NEAR(engine::screenRectOf(app->findObject("fan")->rect()).y, 48, 0.5);
+    EXPECT_TRUE(app->findObject("KAV-20")->findDescendant("selected disc")->activeSelf());
+}
+
+}  // namespace
+}  // namespace journeys
