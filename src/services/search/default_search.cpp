@@ -8,16 +8,12 @@
 
 namespace kav::services::search {
 
-namespace {
-
 bool mentions(const model::SearchableEntity& entity, const std::string& wanted) {
     const std::vector<model::OptionalText> texts = entity.searchableTexts();
     return std::any_of(texts.begin(), texts.end(), [&](const model::OptionalText& text) {
         return text && core::contains(core::toLower(*text), wanted);
     });
 }
-
-}  // namespace
 
 DefaultSearch::DefaultSearch(SearchCategory category, std::string text, bool allowBand,
                              SearchableEntityTypeProvider searchCategoryHandler)

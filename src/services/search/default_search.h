@@ -9,6 +9,9 @@ namespace kav::services::search {
 /// Gives the entities of one category that match a band.
 using SearchableEntityTypeProvider = std::function<std::vector<model::SearchableEntityPtr>(SearchBand)>;
 
+/// Whether one of the entity's searchable texts, in lower case, contains `wanted`.
+bool mentions(const model::SearchableEntity& entity, const std::string& wanted);
+
 /// A search for a text among the entities of one category, done anew for every request.
 class DefaultSearch final : public Search {
 public:

@@ -167,6 +167,12 @@ void HeterogeneousListController::onEnabled() {
     startRoutine(setScrollbar());
 }
 
+void HeterogeneousListController::onAfterLayout() {
+    if (viewHeight() == _filledViewHeight) return;
+    _filledViewHeight = viewHeight();
+    updateVisibleElements();
+}
+
 Routine HeterogeneousListController::setScrollbar() {
     co_await endOfFrame();
     if (_scrollbar) _scrollbar->object().setActive(_scrollContent->height() > viewHeight());

@@ -61,6 +61,7 @@ private:
     struct RowKind;
 
     void onEnabled() override;
+    void onAfterLayout() override;
     engine::Routine setScrollbar();
     void prepareRowKinds();
     void addRowKind(const RowTemplate& source, const std::type_info& type);
@@ -75,6 +76,7 @@ private:
     std::vector<engine::Handle<VirtualListElement>> _visibleElementViews;
     std::vector<bool> _elementVisible;
     float _elementHeight = 0;
+    float _filledViewHeight = 0;
     engine::Tween _scrolling;
 };
 

@@ -22,6 +22,7 @@ public:
         _type = &typeid(target);
         _object = std::const_pointer_cast<std::remove_const_t<T>>(object);
         _given = &target;
+        _givenType = &typeid(T);
         _toText = [](const void* given) { return textOf(*static_cast<const T*>(given)); };
         if constexpr (std::is_polymorphic_v<T>)
             _object = {object, const_cast<void*>(dynamic_cast<const void*>(&target))};
@@ -38,9 +39,10 @@ public:
 
     const std::type_info& type() const { return *_type; }
 
-    /// Null for no element. Throws ArgumentError unless T is the object's exact class.
+    /// Null for no element. Throws ArgumentError unless T is the object's exact class or the one it was given as.
     template <class T>
     std::shared_ptr<T> as() const {
+        if (_object && *_givenType == typeid(T)) return {_object, static_cast<T*>(const_cast<void*>(_given))};
         if (_object && *_type != typeid(T)) throwNotA(typeid(T));
         return std::static_pointer_cast<T>(_object);
     }
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<void> _object;
     const std::type_info* _type = &typeid(void);
     const void* _given = nullptr;
+    const std::type_info* _givenType = &typeid(void);
     std::string (*_toText)(const void* given) = nullptr;
 };
 
