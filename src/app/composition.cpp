@@ -20,6 +20,8 @@
 #include "services/path/path_service.h"
 #include "services/search/default_search_service.h"
 #include "services/selection/default_selection_service.h"
+#include "ui/components/keyboard/polled_keyboard_services.h"
+#include "ui/components/keyboard/virtual_keyboard.h"
 #include "ui/screen/root/screen_ui_controller_proxy.h"
 #include "ui/screen/ui_manager.h"
 #include "view/globe/camera/camera_position_controller.h"
@@ -128,6 +130,7 @@ private:
         bind<panels::PanelsService, panels::DefaultPanelsService>();
         ui::screen::ScreenUIControllerProxy& layout = _scene._uiManager->screenUIController();
         bindTo<earthIconManager::EarthIconAttachedPanelsService>(layout.earthIconAttachedPanelsService());
+        registerKeyboardService(layout);
         bindTo<tarvo::TarvoContext>(_context);
         bind<search::SearchService, search::DefaultSearchService>();
         bind<path::PathServiceFilters, path::DefaultPathServiceFilters>();
@@ -137,6 +140,20 @@ private:
         bind<kav::utils::FootprintUtilsWrapper, kav::utils::ConcreteFootprintWrapper>();
         bind<logging::LoggingMailService, logging::DefaultLoggingMailService>();
         bind<kav::utils::TeleportUtilsWrapper, kav::utils::ConcreteTeleportUtilsWrapper>();
+    }
+
+    void registerKeyboardService(ui::screen::ScreenUIControllerProxy& layout) {
+        using namespace virtualKeyboard;
+        switch (_platform.id) {
+            case PlatformId::LinuxPlayer:
+            case PlatformId::MacOSEditor:
+            case PlatformId::WindowsEditor:
+            case PlatformId::WebPlayer: return bindComponent<KeyboardService, StandardKeyboardService>();
+            case PlatformId::WindowsPlayer:
+            case PlatformId::Android: return bindTo<KeyboardService>(layout.virtualKeyboardPanel());
+            case PlatformId::IPhonePlayer: return bindComponent<KeyboardService, MobileKeyboardService>();
+            default: throw core::Error("No keyboard available for platform : " + toString(_platform.id));
+        }
     }
 
     tarvo::TarvoContext& _context;

@@ -8,10 +8,13 @@
 #include "scene/layers.h"
 #include "scene/panels/about_panel.h"
 #include "scene/panels/filters_panel.h"
+#include "scene/panels/search_panel.h"
+#include "scene/widgets/on_screen_keyboard.h"
 #include "ui/components/common/panels_safe_area.h"
 #include "ui/components/layout/screen_size_changed_detector.h"
 #include "ui/screen/root/large_screen_screen_ui_controller.h"
 #include "ui/screen/root/touch_pc_layout_adjuster.h"
+#include "ui/screen/search/earth_contextual_location_search_manager.h"
 #include "ui/screen/sites/office_panel.h"
 #include "ui/screen/sites/teleport_panel.h"
 
@@ -20,6 +23,7 @@ namespace kav::scene {
 namespace {
 
 constexpr float SAFE_AREA_MARGIN = 16;
+constexpr float TOUCH_PC_KEYBOARD_DPI = 96;
 constexpr float UPRIGHT_LINE = -1;
 
 SceneObject& screenCanvas(SceneObject& parent) {
@@ -42,8 +46,11 @@ SceneObject& panelsSafeArea(SceneObject& canvas) {
     return area;
 }
 
-void adjustForTouchPCs(SceneObject& canvas, const Toolbar& bar) {
-    ui::screen::TouchPCLayoutAdjusterValues values{._panelsSafeArea = bar.safeArea.rect(), ._toolbar = bar.root.rect()};
+void adjustForTouchPCs(SceneObject& canvas, const Toolbar& bar, const OnScreenKeyboard& keys) {
+    ui::screen::TouchPCLayoutAdjusterValues values{._panelsSafeArea = bar.safeArea.rect(),
+                                                   ._toolbar = bar.root.rect(),
+                                                   ._virtualKeyboardScaler = keys.scaler,
+                                                   ._forcedDpiForVirtualKeyboard = TOUCH_PC_KEYBOARD_DPI};
     for (const auto& proxy : bar.tools._panels) values._panels.emplace_back(proxy->rect());
     canvas.add<ui::screen::TouchPCLayoutAdjuster>(std::move(values));
 }
@@ -60,16 +67,21 @@ LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links) {
     const SitePopups sites = sitePopups(safeArea, parameters, links);
 
     Toolbar bar = toolbar(canvas, safeArea, parameters, links.quit);
+    const Tool search = toolPanel(bar, PanelId::SEARCH, "search", "search.title", 372, fittedSearchPanel);
     toolPanel(bar, PanelId::FILTERS, "layers", "filters.title", 300, filtersPanel);
     toolPanel(bar, PanelId::ABOUT_US, "info", "about.title", 420, aboutPanel);
 
-    adjustForTouchPCs(canvas, bar);
+    const OnScreenKeyboard keys = onScreenKeyboard(canvas);
+    adjustForTouchPCs(canvas, bar, keys);
     auto& controller = canvas.add<ui::screen::LargeScreenScreenUIController>({
         ._toolbarController = bar.root.add<ui::screen::toolbar::ToolbarController>(bar.tools),
         ._officePanel = sites.office,
         ._teleportPanel = sites.teleport,
         ._breadcrumbsPanel = crumbs,
+        ._earthContextualLocationSearchManager =
+            canvas.add<ui::screen::searchPanel::EarthContextualLocationSearchManager>(search.proxy),
         ._earthIconAttachedPanelsService = sites.selection,
+        ._virtualKeyboard = keys.keyboard,
     });
     return {.controller = controller};
 }

@@ -2,6 +2,7 @@
 
 #include "scene/large/loaded_panel.h"
 #include "scene/panels/panel_frame.h"
+#include "ui/screen/toolbar/tool_panel_proxy.h"
 #include "ui/screen/toolbar/toolbar_controller.h"
 
 namespace kav::scene {
@@ -24,7 +25,7 @@ Toolbar toolbar(SceneObject& canvas, SceneObject& safeArea, PanelParameters& par
 
 struct Tool {
     ui::screen::toolbar::ToolbarButton& button;
-    ui::screen::ToolPanel& proxy;
+    ui::screen::utils::ToolPanelProxy& proxy;
 };
 
 /// A button on the toolbar, and the panel that it opens at the right of the safe area. The panel must be wide enough to

@@ -1,6 +1,7 @@
 #include "ui/screen/root/large_screen_screen_ui_controller.h"
 
 #include "ui/screen/breadcrumbs/breadcrumbs_panel.h"
+#include "ui/screen/search/earth_contextual_location_search_manager.h"
 #include "ui/screen/sites/office_panel.h"
 #include "ui/screen/sites/teleport_panel.h"
 #include "ui/screen/toolbar/toolbar_controller.h"
@@ -14,6 +15,7 @@ void LargeScreenScreenUIController::describe(tarvo::Description<LargeScreenScree
     type.autoInject(&Values::_officePanel, "_officePanel");
     type.autoInject(&Values::_teleportPanel, "_teleportPanel");
     type.autoInject(&Values::_breadcrumbsPanel, "_breadcrumbsPanel");
+    type.autoInject(&Values::_earthContextualLocationSearchManager, "_earthContextualLocationSearchManager");
     type.autoInject(&Values::_earthIconAttachedPanelsService, "_earthIconAttachedPanelsService");
 }
 

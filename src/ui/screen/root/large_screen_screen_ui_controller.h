@@ -12,6 +12,9 @@ namespace kav::ui::screen {
 namespace breadCrumbsPanel {
 class BreadcrumbsPanel;
 }
+namespace searchPanel {
+class EarthContextualLocationSearchManager;
+}
 namespace toolbar {
 class ToolbarController;
 }
@@ -21,7 +24,9 @@ struct LargeScreenScreenUIControllerValues {
     engine::Handle<officePanel::OfficePanelProxy> _officePanel;
     engine::Handle<officePanel::TeleportPanelProxy> _teleportPanel;
     engine::Handle<breadCrumbsPanel::BreadcrumbsPanel> _breadcrumbsPanel;
+    engine::Handle<searchPanel::EarthContextualLocationSearchManager> _earthContextualLocationSearchManager;
     engine::Handle<services::earthIconManager::DefaultEarthIconAttachedPanelsService> _earthIconAttachedPanelsService;
+    engine::Handle<VirtualKeyboard> _virtualKeyboard;
 };
 
 /// The root of the layout for desktops, tablets and touch tables.
@@ -33,6 +38,7 @@ public:
     static void describe(tarvo::Description<LargeScreenScreenUIController>& type);
 
     services::earthIconManager::EarthIconAttachedPanelsService& earthIconAttachedPanelsService() const override;
+    VirtualKeyboard& virtualKeyboardPanel() const override { return *_virtualKeyboard; }
 };
 
 }  // namespace kav::ui::screen

@@ -12,11 +12,16 @@ class PanelsService;
 namespace kav::services::selectionService {
 class SelectionService;
 }
+namespace kav::ui::utils::components::virtualKeyboard {
+class VirtualKeyboard;
+}
 namespace kav::view::orbitalPage::camera {
 class GestureProvider;
 }
 
 namespace kav::ui::screen {
+
+using ui::utils::components::virtualKeyboard::VirtualKeyboard;
 
 /// The root of one layout of the screen, through which all its panels are injected.
 class ScreenUIController : public engine::Component {
@@ -29,6 +34,7 @@ public:
                 view::orbitalPage::camera::GestureProvider& gestureProvider);
 
     virtual services::earthIconManager::EarthIconAttachedPanelsService& earthIconAttachedPanelsService() const = 0;
+    virtual VirtualKeyboard& virtualKeyboardPanel() const = 0;
 
     /// Closes the open panel and deselects satellite and sites, as a tap on the empty globe and the Escape key do.
     void closeAll();

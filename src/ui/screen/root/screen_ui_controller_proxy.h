@@ -29,6 +29,7 @@ public:
     services::earthIconManager::EarthIconAttachedPanelsService& earthIconAttachedPanelsService() {
         return activeScreenUIController().earthIconAttachedPanelsService();
     }
+    VirtualKeyboard& virtualKeyboardPanel() { return activeScreenUIController().virtualKeyboardPanel(); }
 
 private:
     void onCreated() override { activeScreenUIController(); }

@@ -36,6 +36,7 @@ void TouchPCLayoutAdjuster::onCreated() {
     mirrorAnchors(*_toolbar);
     mirrorAnchors(*_panelsSafeArea);
     for (const auto& panel : _panels) mirrorPivot(*panel);
+    _virtualKeyboardScaler->forceDpi = _forcedDpiForVirtualKeyboard;
 }
 
 }  // namespace kav::ui::screen

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "ui/components/keyboard/virtual_keyboard_scaler.h"
 
 namespace kav::ui::screen {
 
@@ -11,6 +12,8 @@ struct TouchPCLayoutAdjusterValues {
     engine::Handle<engine::RectTransform> _panelsSafeArea;
     std::vector<engine::Handle<engine::RectTransform>> _panels;
     engine::Handle<engine::RectTransform> _toolbar;
+    engine::Handle<ui::utils::components::virtualKeyboard::VirtualKeyboardScaler> _virtualKeyboardScaler;
+    float _forcedDpiForVirtualKeyboard = 0;
 };
 
 /// On a touch-screen PC, whose top edge is out of reach, turns the layout upside down: the toolbar goes to the bottom
