@@ -14,3 +14,7 @@ kav_link_packages(kav_engine egl glesv2)
 
 # text/
 kav_link_packages(kav_engine freetype2 harfbuzz)
+
+# CGAL is all headers. Its interval arithmetic switches the rounding mode, and it is by far the dearest file to optimise.
+kav_link_packages(kav_engine gmpxx mpfr)
+set_source_files_properties(engine/geometry/triangulation.cpp PROPERTIES COMPILE_OPTIONS "-frounding-math;-O1;-g0")

@@ -1,0 +1,137 @@
+#include "engine/geometry/triangulation.h"
+
+#define CGAL_NDEBUG
+#define CGAL_DO_NOT_USE_BOOST_MP
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Triangulation_face_base_with_info_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+
+#include <cmath>
+
+#include "core/errors.h"
+
+namespace engine {
+
+namespace {
+
+/// Crossings grow with the square of a scribble's length, and the work with them.
+constexpr size_t MAX_CROSSINGS = 5000;
+
+struct VertexInfo {
+    int index = -1;
+};
+
+struct FaceInfo {
+    bool visited = false;
+};
+
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<VertexInfo, Kernel>;
+using FaceBase =
+    CGAL::Constrained_triangulation_face_base_2<Kernel, CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel>>;
+using Delaunay =
+    CGAL::Constrained_Delaunay_triangulation_2<Kernel, CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>,
+                                               CGAL::Exact_predicates_tag>;
+using Vertex = Delaunay::Vertex_handle;
+using Face = Delaunay::Face_handle;
+
+/// One vertex for each point; equal points share theirs.
+std::vector<Vertex> insertPoints(Delaunay& delaunay, const std::vector<Vector2>& points) {
+    std::vector<Vertex> vertices;
+    for (const Vector2& point : points) {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            throw core::ArgumentError("A point to triangulate is not finite");
+        const Vertex vertex = delaunay.insert({point.x, point.y}, vertices.empty() ? Face() : vertices.back()->face());
+        if (vertex->info().index < 0) vertex->info().index = static_cast<int>(vertices.size());
+        vertices.push_back(vertex);
+    }
+    return vertices;
+}
+
+void constrainRing(Delaunay& delaunay, std::span<const Vertex> ring) {
+    const size_t maxVertices = delaunay.number_of_vertices() + MAX_CROSSINGS;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vertex next = ring[(i + 1) % ring.size()];
+        if (ring[i] != next) delaunay.insert_constraint(ring[i], next);
+        if (delaunay.number_of_vertices() > maxVertices)
+            throw core::ArgumentError("The ring to triangulate crosses itself too often");
+    }
+}
+
+/// The faces that can be reached from `start` without crossing the ring.
+std::vector<Face> visitRegion(const Delaunay& delaunay, Face start) {
+    std::vector<Face> region{start};
+    start->info().visited = true;
+    for (size_t i = 0; i < region.size(); ++i)
+        for (int side = 0; side < 3; ++side) {
+            const Face neighbour = region[i]->neighbor(side);
+            if (region[i]->is_constrained(side) || delaunay.is_infinite(neighbour) || neighbour->info().visited)
+                continue;
+            neighbour->info().visited = true;
+            region.push_back(neighbour);
+        }
+    return region;
+}
+
+glm::dvec2 corner(Face face, int index) {
+    return {face->vertex(index)->point().x(), face->vertex(index)->point().y()};
+}
+
+double doubleArea(Face face) {
+    const glm::dvec2 a = corner(face, 1) - corner(face, 0);
+    const glm::dvec2 b = corner(face, 2) - corner(face, 0);
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Tests one point of it against the ring itself, since an edge that the ring runs along twice is constrained but once.
+bool isInside(const std::vector<Face>& region, std::span<const Vector2> ring) {
+    Face largest = region.front();
+    for (const Face face : region)
+        if (doubleArea(face) > doubleArea(largest)) largest = face;
+    const glm::dvec2 point = (corner(largest, 0) + corner(largest, 1) + corner(largest, 2)) / 3.0;
+
+    bool inside = false;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const glm::dvec2 a = ring[i];
+        const glm::dvec2 b = ring[(i + 1) % ring.size()];
+        if ((a.y <= point.y) != (b.y <= point.y) && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) < point.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+/// A vertex at a crossing joins the list when it is first asked for.
+int indexOf(Vertex vertex, std::vector<Vector2>& vertices) {
+    if (vertex->info().index < 0) {
+        vertex->info().index = static_cast<int>(vertices.size());
+        vertices.emplace_back(vertex->point().x(), vertex->point().y());
+    }
+    return vertex->info().index;
+}
+
+}  // namespace
+
+Triangulation triangulate(std::span<const Vector2> ring, std::span<const Vector2> innerPoints) {
+    Triangulation result;
+    result.vertices.assign(ring.begin(), ring.end());
+    result.vertices.insert(result.vertices.end(), innerPoints.begin(), innerPoints.end());
+
+    Delaunay delaunay;
+    const std::vector<Vertex> vertices = insertPoints(delaunay, result.vertices);
+    if (delaunay.dimension() < 2) return result;
+    constrainRing(delaunay, std::span(vertices).first(ring.size()));
+
+    for (const Face start : delaunay.finite_face_handles()) {
+        if (start->info().visited) continue;
+        const std::vector<Face> region = visitRegion(delaunay, start);
+        if (!isInside(region, ring)) continue;
+        for (const Face face : region) {
+            auto& triangle = result.triangles.emplace_back();
+            for (int i = 0; i < 3; ++i) triangle[i] = indexOf(face->vertex(i), result.vertices);
+        }
+    }
+    return result;
+}
+
+}  // namespace engine
