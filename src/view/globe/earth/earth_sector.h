@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/geometry/math.h"
+#include "engine/scene/component.h"
+#include "view/globe/earth/texture_repository.h"
+
+namespace engine {
+class Material;
+}
+
+/// Tile (tx, ty) is counted eastwards from 180° west and northwards from the south pole, and spans 180° / 2^level.
+namespace kav::view::orbitalPage::earth {
+
+struct EarthSectorGeometryValues {
+    std::shared_ptr<engine::Material> _baseMaterial;
+    TextureRepository _textureRepository;
+};
+
+/// Gives the mesh renderer of its object a tile's mesh, and a material of its own with the tile's textures.
+class EarthSectorGeometry final : public engine::Component, private EarthSectorGeometryValues {
+public:
+    using Values = EarthSectorGeometryValues;
+    explicit EarthSectorGeometry(Values values = {}) : Values(std::move(values)) {}
+
+    void setup(int level, int tx, int ty, int tesselationCount);
+};
+
+struct EarthSectorValues {
+    engine::Handle<EarthSectorGeometry> _geometry;
+};
+
+/// One tile of the earth. Its object is active only while its centre faces the camera.
+class EarthSector final : public engine::Component, private EarthSectorValues {
+public:
+    using Values = EarthSectorValues;
+    explicit EarthSector(Values values = {}) : Values(std::move(values)) {}
+
+    void setup(int level, int tx, int ty, int tesselationCount);
+    void updateVisibility(const engine::Vector3& cameraForward);
+
+private:
+    void onCreated() override;
+
+    engine::Vector3 _centerNormal{0};
+};
+
+}  // namespace kav::view::orbitalPage::earth

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "async/task.h"
+#include "engine/scene/component.h"
+#include "model/fwd.h"
+#include "model/satellites/footprint.h"
+#include "view/globe/lines/dpi_dependent_line_width.h"
+#include "view/globe/lines/line_mesh_builders.h"
+
+namespace engine {
+class Material;
+}
+
+namespace kav::view::orbitalPage::footprints {
+
+struct FootprintLinesViewValues {
+    std::shared_ptr<engine::Material> _lineMaterial;
+    utils::DpiDependentLineWidth _lineWidth;
+};
+
+/// The outlines of all the polygons of a footprint's first feature, in the LineMesh of its object.
+class FootprintLinesView final : public engine::Component, private FootprintLinesViewValues {
+public:
+    using Values = FootprintLinesViewValues;
+    explicit FootprintLinesView(Values values = {}) : Values(std::move(values)) {}
+
+    /// Computes the lines on a thread of their own, and shows them from the main one.
+    halcyra::async::TaskPtr<> getTask(const model::FootprintPtr& footprint);
+    void setLinesMesh(const utils::LineMeshBuilder& lineMeshBuilder);
+
+    // For any thread.
+    static utils::LineMeshBuilder createLinesMesh(const model::Footprint& footprint);
+    static utils::LineMeshBuilder createLineMeshBuilder(const model::Footprint& footprint);
+    static void createLines(const model::KAVFeature& feature, utils::LineMeshBuilder& lineMeshBuilder);
+    static void createPolygon(const model::Polygon& polygon, utils::LineMeshBuilder& lineMeshBuilder);
+    static engine::Vector3 createPoint(model::Coordinate coordinate);
+};
+
+}  // namespace kav::view::orbitalPage::footprints

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/geometry/color.h"
+#include "engine/scene/component.h"
+#include "model/satellites/footprint.h"
+
+namespace engine {
+class Mesh;
+struct Triangulation;
+}  // namespace engine
+
+namespace kav::view::orbitalPage::footprints {
+
+/// Throws ArgumentError for a ring with a coordinate that is not finite or lies far off the globe.
+void requireOnGlobe(const model::Polygon& polygon);
+
+/// The polygons that the first feature lists as its largest. Throws when there is no such feature or polygon.
+std::vector<const model::Polygon*> mainCoverageOf(const model::Footprint& footprint);
+
+/// The content of a mesh, which any thread may fill.
+struct MeshBuilder {
+    MeshBuilder() = default;
+    MeshBuilder(int vertexCount, int triangleCount, bool useUvs);
+
+    std::vector<engine::Vector3> vertices;
+    std::optional<std::vector<engine::Vector2>> uvs;
+    std::vector<int> indices;
+
+    std::shared_ptr<engine::Mesh> createMesh() const;
+    void populateMesh(engine::Mesh& mesh) const;
+};
+
+/// One filled polygon of a footprint. Its object has a mesh renderer with the material to copy.
+class FootprintSurface final : public engine::Component {
+public:
+    /// Fills the ring with the vertices of the earth's own grid, so that it bends as the earth does. For any thread.
+    static MeshBuilder buildMesh(const model::Polygon& polygon, int level, int tesselationCount);
+    /// From longitudes and latitudes to the globe.
+    static MeshBuilder convertMesh(const engine::Triangulation& triangulation);
+
+    void setup(const MeshBuilder& meshBuilder, engine::Color color);
+};
+
+}  // namespace kav::view::orbitalPage::footprints
