@@ -11,6 +11,7 @@
 #include "model/settings/deployment.h"
 #include "scene/globe/markers.h"
 #include "scene/large/large_screen.h"
+#include "scene/globe/planet.h"
 #include "scene/splash_screen.h"
 #include "scene/stage.h"
 #include "services/content/config/kav_server_config.h"
@@ -25,7 +26,10 @@
 #include "view/globe/camera/inactivity_camera_manager.h"
 #include "view/globe/camera/touch_camera_controller.h"
 #include "view/globe/camera/transition_camera_controller.h"
+#include "view/globe/earth/earth_view.h"
+#include "view/globe/footprints/footprints_manager.h"
 #include "view/globe/gestures/earth_interaction_layer.h"
+#include "view/globe/links/static_markers_manager.h"
 #include "view/globe/orbital_page.h"
 
 namespace kav::scene {
@@ -38,10 +42,13 @@ using view::orbitalPage::OrbitalPage;
 
 namespace {
 
-OrbitalPage& globePage(const Stage& stage) {
+OrbitalPage& globePage(const Stage& stage, const Planet& planet) {
     return stage.globe.add<OrbitalPage>({
         ._earthModelConfig = {3, 8},
         .cameraPositionController = stage.cameraPosition,
+        ._earthView = planet.earth,
+        ._footprintsManager = planet.footprints,
+        ._staticMarkersManager = planet.staticMarkers,
         ._touchCameraController = stage.touchControl,
     });
 }
@@ -94,9 +101,10 @@ void buildScene(SceneObject& root) {
     inputSources(shell);
 
     const Stage stage = makeStage(root);
+    const Planet planet = makePlanet(stage);
     auto& main = shell.add<view::Main>({
         ._loggerConfiguration = resources().read("logging.xml"),
-        ._orbitalPage = globePage(stage),
+        ._orbitalPage = globePage(stage, planet),
         ._uiManager = userInterface(root, stage),
         ._engineServicesContainer = shell.addChild("services"),
         ._kavServerConfig = services::kavResourceAccessor::config::KAVServerConfig::load(),

@@ -15,10 +15,20 @@ namespace camera {
 class CameraPositionController;
 class TouchCameraController;
 }  // namespace camera
+namespace earth {
+class EarthView;
+}
+namespace footprints {
+class FootprintsManager;
+}
+class StaticMarkersManager;
 
 struct OrbitalPageValues {
     common::EarthModelConfig _earthModelConfig;
     engine::Handle<camera::CameraPositionController> cameraPositionController;
+    engine::Handle<earth::EarthView> _earthView;
+    engine::Handle<footprints::FootprintsManager> _footprintsManager;
+    engine::Handle<StaticMarkersManager> _staticMarkersManager;
     engine::Handle<camera::TouchCameraController> _touchCameraController;
 };
 

@@ -1,0 +1,54 @@
+#include <set>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "journeys/journey.h"
+#include "services/icons/earth_icon_manager.h"
+#include "view/globe/camera/camera_position_controller.h"
+#include "view/globe/earth/earth_sector.h"
+#include "view/globe/earth/earth_view.h"
+
+namespace journeys {
+namespace {
+
+using namespace kav::view::orbitalPage;
+using kav::services::earthIconManager::EarthIconManager;
+using kav::services::earthIconManager::EarthIconType;
+
+TEST_F(Journey, EveryTileHasItsPicturesAndOnlyTheNearHalfIsShown) {
+    launch();
+    component<camera::CameraPositionController>().setPosition(0, 0, 0);
+    const auto& earth = component<earth::EarthView>();
+    for (int x = 0; x < earth.getSectorCountInWidth(); ++x)
+        for (int y = 0; y < earth.getSectorCountInHeight(); ++y) {
+            const engine::SceneObject& tile = earth.getSector(x, y).object();
+            EXPECT_EQ(tile.activeSelf(), x >= 4 && x < 12) << tile.name();
+            for (const char* kind : {"_MainTex", "_Normals", "_SpecMap"})
+                EXPECT_TRUE(tile.get<engine::MeshRenderer>().material()->getTexture(kind)) << tile.name();
+        }
+
+    const engine::Color sahara = app->pixel(740, 250);
+    const engine::Color atlantic = app->pixel(560, 500);
+    EXPECT_GT(sahara.r, sahara.b + 0.1f);
+    EXPECT_GT(atlantic.b, atlantic.r + 0.1f);
+}
+
+TEST_F(Journey, BordersThenCountriesThenCitiesAppearOnTheWayIn) {
+    launch();
+    const auto shownAt = [&](float zoomLevel) {
+        component<camera::CameraPositionController>().setPosition(10, 47, zoomLevel);
+        std::set<std::string> shown;
+        if (app->findObject("bordersSector 8x6")->get<engine::MeshRenderer>().enabled()) shown.insert("borders");
+        for (const auto& icon : service<EarthIconManager>().visibleIcons())
+            if (icon->label == "Paris" || icon->label == "France" || icon->label == "FRANCE")
+                shown.insert(icon->type == EarthIconType::CITY_NAME ? "city" : "country");
+        return shown;
+    };
+    EXPECT_THAT(shownAt(0.55f), testing::ElementsAre("borders"));
+    EXPECT_THAT(shownAt(0.8f), testing::ElementsAre("borders", "country"));
+    EXPECT_THAT(shownAt(1), testing::ElementsAre("borders", "city", "country"));
+    EXPECT_THAT(shownAt(0), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace journeys

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include <glm/geometric.hpp>
+
+#include <filesystem>
+
+#include "core/files.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "infrastructure/container/bindings.h"
+#include "model/json/geometry_converters.h"
+#include "model/json/json_serializer.h"
+#include "services/icons/earth_icon_manager.h"
+#include "support/fleet/fleet_test.h"
+#include "view/globe/footprints/footprint_lines_view.h"
+#include "view/globe/footprints/footprint_view.h"
+#include "view/globe/footprints/footprints_manager.h"
+#include "view/globe/lines/line_meshes.h"
+
+namespace kav::view::orbitalPage::footprints {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+FootprintView& plainView(SceneObject& parent) {
+    SceneObject& object = parent.addChild();
+    object.add<MeshRenderer>();
+    object.add<utils::LineMesh>();
+    object.add<FootprintLinesView>({._lineMaterial = Material::flat(WHITE)});
+    return object.add<FootprintView>({._footPrintSurfaceTemplate = [](SceneObject& view) -> auto& {
+        SceneObject& surface = view.addChild();
+        surface.add<MeshRenderer>({._material = Material::flat(WHITE)});
+        return surface.add<FootprintSurface>();
+    }});
+}
+
+class FootprintsTest : public support::FleetTest {
+protected:
+    FootprintsTest() {
+        context.Register(tarvo::Bindings::ForType<common::EarthModelConfig>().ImplementedByInstance(config));
+        context.InjectDependencies(manager);
+        finishQueuedTasks();
+    }
+
+    void create(const std::string& name) { manager.createFootprint(fleet.footprint(name), false); }
+    model::Footprint& geometry(const std::string& name) { return *fleet.geometries.at(fleet.footprint(name)->id); }
+
+    /// The queue is in order, so all before it have ended too.
+    void waitUntilShown(const std::string& name) {
+        ASSERT_TRUE(runUntil([&] {
+            const SceneObject* view = manager.object().findDescendant(name);
+            return view && view->get<MeshRenderer>().enabled();
+        }));
+        runSeconds(0.6);
+    }
+
+    std::vector<std::string> views() const {
+        std::vector<std::string> names;
+        for (const auto& view : manager.object().children())
+            names.push_back(view->name() + (view->get<MeshRenderer>().enabled() ? "" : " (unseen)"));
+        return names;
+    }
+
+    size_t iconCount() { return service<services::earthIconManager::EarthIconManager>().visibleIcons().size(); }
+
+    common::EarthModelConfig config{3, 8};
+    FootprintsManager& manager = root().addChild().add<FootprintsManager>({._footprintViewTemplate = &plainView});
+};
+
+TEST_F(FootprintsTest, ALoadIsDroppedOnlyForItsOwnFootprint) {
+    for (const char* name : {"europe", "alps", "lost", "europe", "wide"}) create(name);
+    manager.deleteFootprint(fleet.footprint("alps"));
+    waitUntilShown("wide");
+    EXPECT_THAT(views(), ElementsAre("europe", "wide"));
+    EXPECT_EQ(iconCount(), 2U);
+
+    create("europe");
+    create("alps");
+    waitUntilShown("alps");
+    EXPECT_THAT(views(), ElementsAre("wide", "europe", "alps"));
+    EXPECT_EQ(iconCount(), 3U);
+}
+
+TEST_F(FootprintsTest, RemovalAtAnyMomentLeavesNothingAndTheQueueGoesOn) {
+    for (int frames = 0; frames < 10; ++frames) {
+        create("europe");
+        runFrames(frames);
+        manager.deleteFootprint(fleet.footprint("europe"));
+        // Long enough for any fade, before a worker can have answered.
+        clock->advance(1);
+        runFrames();
+        clock->advance(1);
+        create("alps");
+        waitUntilShown("alps");
+        manager.deleteFootprint(fleet.footprint("alps"));
+        runSeconds(0.6);
+        EXPECT_THAT(views(), IsEmpty()) << frames;
+        EXPECT_EQ(iconCount(), 0U);
+    }
+}
+
+TEST_F(FootprintsTest, ABrokenFootprintFailsAlone) {
+    console.allow("off the globe");
+    console.allow("has no polygon 7");
+    geometry("europe").features[0].geometry.polygons[0].coordinates[1].longitude = 1e30f;
+    geometry("atlantic").features[0].geometry.polygons[0].coordinates[1].latitude = NAN;
+    geometry("alps").features[0].properties.largest_footprint[0].index = "7";
+    for (const char* name : {"europe", "atlantic", "alps", "wide"}) create(name);
+    waitUntilShown("wide");
+    EXPECT_THAT(views(), ElementsAre("europe (unseen)", "atlantic (unseen)", "wide"));
+
+    manager.deleteFootprint(fleet.footprint("europe"));
+    runSeconds(0.6);
+    EXPECT_THAT(views(), ElementsAre("atlantic (unseen)", "wide"));
+}
+
+TEST(FootprintCenter, LiesInTheFootprintEvenAcrossTheDateLine) {
+    const auto untitled = [](float west, float east) {
+        model::Footprint footprint = *support::boxFootprint("", west, 0, east, 20);
+        footprint.labels.clear();
+        footprint.features[0].geometry.polygons[0].coordinates.resize(4);
+        return footprint;
+    };
+    EXPECT_EQ(FootprintsManager::getFootprintCenter(untitled(-30, 10)), model::Coordinate(-10, 10));
+    EXPECT_EQ(FootprintsManager::getFootprintCenter(untitled(170, -150)), model::Coordinate(-170, 10));
+    EXPECT_EQ(FootprintsManager::getFootprintCenter(untitled(170, 210)), model::Coordinate(-170, 10));
+    EXPECT_EQ(FootprintsManager::getFootprintCenter(untitled(0, INFINITY)), std::nullopt);
+
+    model::Footprint uncovered = untitled(0, 10);
+    uncovered.features[0].properties.largest_footprint.clear();
+    EXPECT_EQ(FootprintsManager::getFootprintCenter(uncovered), std::nullopt);
+}
+
+/// On the unit globe; a triangle that faces inwards counts against it.
+float outwardArea(const MeshBuilder& mesh) {
+    float area = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t k) { return mesh.vertices.at(mesh.indices[i + k]); };
+        area += glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), corner(0)) / 2;
+    }
+    return area;
+}
+
+float areaOnGlobe(const model::Polygon& ring) {
+    float area = 0;
+    for (size_t i = 1; i < ring.coordinates.size(); ++i) {
+        const Vector2 a = ring.coordinates[i - 1].toVector2() * DEGREES_TO_RADIANS;
+        const Vector2 b = ring.coordinates[i].toVector2() * DEGREES_TO_RADIANS;
+        area += (b.x - a.x) * std::sin((a.y + b.y) / 2);
+    }
+    return std::abs(area);
+}
+
+TEST(SampleFootprints, EveryOneIsOutlinedAndFilledToItsEdge) {
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(KAV_SAMPLE_CONTOURS)) {
+        SCOPED_TRACE(file.path().filename());
+        const auto footprint = kav::utils::JsonSerializer::Deserialize<model::Footprint>(core::readFile(file.path()),
+                                                                             kav::utils::geometryConverters());
+        ASSERT_TRUE(footprint);
+        EXPECT_NO_THROW(FootprintLinesView::createLinesMesh(*footprint));
+        for (const model::Polygon* ring : mainCoverageOf(*footprint))
+            EXPECT_NEAR(outwardArea(FootprintSurface::buildMesh(*ring, 3, 8)) / areaOnGlobe(*ring), 1, 0.01);
+        ++count;
+    }
+    EXPECT_GT(count, 100);
+}
+
+}  // namespace
+}  // namespace kav::view::orbitalPage::footprints

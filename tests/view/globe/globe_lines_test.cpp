@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "model/places/connections.h"
+#include "support/engine_test.h"
+#include "view/globe/earth/borders_view_controller.h"
+#include "view/globe/footprints/footprint_lines_view.h"
+#include "view/globe/lines/line_mesh_builders.h"
+#include "view/globe/links/connections_view.h"
+#include "view/globe/links/orbital_link.h"
+
+namespace kav::view {
+namespace {
+
+using namespace engine;
+using namespace orbitalPage;
+using GlobeLinesTest = support::EngineTest;
+
+std::string bordersFile(std::int32_t count, const std::vector<float>& numbers) {
+    return std::string(reinterpret_cast<const char*>(&count), sizeof count) +
+           std::string(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float));
+}
+
+TEST(Borders, ADamagedFileIsRefused) {
+    EXPECT_EQ(earth::readBorders(bordersFile(1, {180, -90, 179, -89, 7})).at(0).to, model::Coordinate(179, -89));
+    EXPECT_TRUE(earth::readBorders(bordersFile(-1, {0})).empty());
+    for (const std::string& file :
+         {std::string("ab"), bordersFile(INT32_MAX, {0, 0, 1, 1}), bordersFile(1, {0, 90, 0, 0}),
+          bordersFile(1, {-181, 0, 0, 0}), bordersFile(1, {NAN, 0, 0, 0}), bordersFile(1, {0, 0, 0, INFINITY})})
+        EXPECT_THROW(earth::readBorders(file), core::FormatError);
+}
+
+TEST(LineMeshBuilder, PolylinesStayApartAndAFullBuilderRefuses) {
+    utils::LineMeshBuilder builder;
+    const std::array segment{Vector3(1, 0, 0), Vector3(1, 2, 0)};
+    int taken = 0;
+    while (builder.addPoints(segment)) ++taken;
+    EXPECT_EQ(taken, 16250);
+
+    const auto mesh = builder.buildMesh();
+    EXPECT_TRUE(mesh->isConsistent());
+    EXPECT_EQ(mesh->normals(), std::vector(65000, UP));
+}
+
+TEST(StripMeshBuilder, TheRibbonLiesAcrossItsPathAndRepeatsOncePerWidth) {
+    utils::StripMeshBuilder builder;
+    EXPECT_FALSE(builder.addPoints(std::array{RIGHT}, 1));
+    EXPECT_TRUE(builder.addPoints(std::array{RIGHT, Vector3(1, 1, 0)}, 0.25f));
+    const auto mesh = builder.buildMesh();
+    EXPECT_EQ(mesh->vertices(), (std::vector<Vector3>{{1, 0, -0.25}, {1, 0, 0.25}, {1, 1, -0.25}, {1, 1, 0.25}}));
+    EXPECT_EQ(mesh->uv().back(), Vector2(4, 0));
+}
+
+TEST(FootprintOutline, NoPolygonIsLeftOutForItsSize) {
+    model::Footprint footprint;
+    footprint.features.emplace_back().geometry.polygons.assign(3, model::Polygon(std::vector<model::Coordinate>(20001)));
+    EXPECT_EQ(footprints::FootprintLinesView::createLinesMesh(footprint).buildMesh()->vertices().size(), 240000U);
+}
+
+TEST_F(GlobeLinesTest, TheWholeFibreNetworkIsDrawnAndTheLastSwitchWins) {
+    SceneObject& object = root().addChild();
+    const auto material = Material::flat(TRANSPARENT);
+    auto& view = object.add<ConnectionsView>(
+        {._lineMesh = object.add<utils::LineMesh>(), ._material = material, ._fadeDuration = 1});
+    model::Connections network;
+    network.paths.assign(3, {std::vector<model::Coordinate>(20001)});
+
+    view.show(network);
+    runSeconds(0.5);
+    view.hide();
+    runSeconds(0.5);
+    view.show(network);
+    runSeconds(1.1);
+    EXPECT_TRUE(object.activeSelf());
+    EXPECT_EQ(material->color().a, 1);
+    EXPECT_EQ(object.get<MeshRenderer>().mesh()->vertices().size(), 240000U);
+
+    view.hide();
+    runSeconds(1.1);
+    EXPECT_FALSE(object.activeSelf());
+}
+
+TEST_F(GlobeLinesTest, ALinkReplacesTheLastAndComesDownOnceItHasGoneUp) {
+    SceneObject& object = root().addChild();
+    auto& link = object.add<links::OrbitalLink>({.AltitudeRatio = 0.5f, .Steps = 5, .LineMaterial = Material::flat({})});
+    runSeconds(1);
+    link.Build({10, 10}, {20, 20}, 30);
+    link.Build({0, 0}, {0, 90}, 90);
+    const double now = gameTime();
+    runFrames();
+
+    ASSERT_EQ(object.childCount(), 2U);
+    const auto& down = object.child(1).get<MeshRenderer>();
+    EXPECT_LT(glm::distance(down.mesh()->vertices().front(), Vector3(0, 0, 1.5f)), 1e-5f);
+    EXPECT_LT(glm::distance(down.mesh()->vertices().at(13), UP), 1e-5f);
+    EXPECT_NEAR(down.material()->getFloat("_StartTime"), now + 0.5, 1e-4);
+    EXPECT_NEAR(down.material()->animatedUntil(), now + 1, 1e-4);
+}
+
+}  // namespace
+}  // namespace kav::view
