@@ -15,7 +15,7 @@ constexpr float CLOSING_SPEED = 3;
 
 void wordmark(SceneObject& parent) {
     constexpr float SIZE = 18;
-    constexpr float SPACING = 0.22f;
+    constexpr float SPACING = 0.28f;
     SceneObject& words = row(parent, "wordmark", {.left = 4, .bottom = 6}, 14);
     says(label(words, {.font = Font::Bold, .size = SIZE, .letterSpacing = SPACING}), "wordmark.operator");
     says(label(words, {.font = Font::Light, .size = SIZE, .letterSpacing = SPACING}, theme::QUIET), "wordmark.subject");

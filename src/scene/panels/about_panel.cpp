@@ -18,8 +18,7 @@ void banner(SceneObject& parent) {
     SceneObject& window = withHeight(parent.addRect("banner"), BANNER.y);
     window.add<RectClip>();
     window.addRect("drawing").add<Image>({.sprite = Sprite::named("about-banner")}).rect().setSizeDelta(BANNER);
-    rule(window, Edge::Top, theme::BORDER);
-    rule(window, Edge::Bottom, theme::BORDER);
+    frame(window);
 }
 
 void service(SceneObject& parent, const std::string& name, const std::string& sprite) {

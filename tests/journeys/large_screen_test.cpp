@@ -1,0 +1,248 @@
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "journeys/journey.h"
+#include "model/places/office.h"
+#include "model/places/teleport.h"
+#include "model/satellites/satellite.h"
+#include "services/content/kav_data_repository.h"
+#include "services/markers/static_markers_service.h"
+#include "services/panels/panels_service.h"
+#include "services/selection/selection_service.h"
+#include "support/task_outcome.h"
+#include "ui/components/toggles/checkbox.h"
+#include "view/globe/icons/earth_icon_attached_panels_service.h"
+
+namespace journeys {
+namespace {
+
+using engine::Rect;
+using kav::model::FootprintInfoPtr;
+using kav::services::earthIconManager::EarthIconAttachedPanelsService;
+using kav::services::panels::PanelId;
+using kav::services::panels::PanelsService;
+using kav::services::selectionService::SelectionService;
+using kav::services::staticMarkers::StaticMarkersService;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class LargeScreen : public Journey {
+protected:
+    StaticMarkersService& markers() const { return service<StaticMarkersService>(); }
+    EarthIconAttachedPanelsService& sites() const { return service<EarthIconAttachedPanelsService>(); }
+    auto& footprints() const { return service<SelectionService>().selectedFootprints(); }
+
+    void open(const std::string& panelId) {
+        app->tapObject(panelId + " button");
+        app->waitObject(panelId + " panel");
+        app->wait(1.5);
+    }
+
+    void showSites() {
+        open("FILTERS");
+        app->tapObject("offices checkbox");
+        app->tapObject("teleports checkbox");
+        app->tapObject("close button");
+        app->wait(1);
+    }
+
+    void visit(const std::string& site) {
+        app->tapText(site);
+        app->wait(2);
+    }
+
+    FootprintInfoPtr footprint(const std::string& satelliteName, size_t index = 0) const {
+        for (const auto& satellite : *support::resultOf(service<kav::model::KAVDataRepository>().getSatellites()))
+            if (satellite->name == satelliteName) return satellite->footprintsWithGeoJson().at(index);
+        return nullptr;
+    }
+
+    /// In pixels from the lower left corner.
+    Rect placeOf(const std::string& name) const {
+        return engine::screenRectOf(core::required(app->findObject(name), name.c_str()).rect());
+    }
+
+    std::vector<std::string> breadcrumbs() {
+        app->wait(1);
+        std::vector<std::string> names;
+        if (const auto* row = app->findObject("breadcrumbs"))
+            for (const auto* label : row->findAllInChildren<engine::Text>())
+                if (label->object().activeInHierarchy()) names.push_back(label->text());
+        return names;
+    }
+
+    std::vector<std::string> eventsSince(size_t count) const {
+        const auto all = analyticsEvents();
+        return {all.begin() + static_cast<std::ptrdiff_t>(count), all.end()};
+    }
+};
+
+TEST_F(LargeScreen, TheFiltersSwitchWhatStandsOnTheGlobeAndClearAllTakesItAway) {
+    launch();
+    EXPECT_THAT(analyticsEvents(), Contains("use_mobile_ui : param=False"));
+    markers().setConnectionsVisibility(true);
+    footprints().addSelectedFootprint(footprint("KAV-7"));
+    markers().setSatelliteDisplayMode(StaticMarkersService::SatelliteDisplayMode::SATELLITES_2D);
+
+    open("FILTERS");
+    EXPECT_TRUE(app->findObject("connections checkbox")->get<kav::ui::utils::components::Checkbox>().isChecked());
+    app->tapObject("3D");
+    EXPECT_EQ(markers().satelliteDisplayMode(), StaticMarkersService::SatelliteDisplayMode::SATELLITES_3D);
+    app->tapObject("offices checkbox");
+    app->waitText("Nairobi");
+    EXPECT_FALSE(app->shows("Lagoon"));
+    app->tapObject("teleports checkbox");
+    app->waitText("Lagoon");
+    app->tapObject("2D");
+
+    const size_t before = analyticsEvents().size();
+    app->tapObject("clear all button");
+    app->wait(1);
+    EXPECT_FALSE(app->shows("Lagoon"));
+    EXPECT_FALSE(markers().areOfficesVisible() || markers().areConnectionsVisible());
+    EXPECT_EQ(footprints().count(), 0);
+    EXPECT_EQ(markers().satelliteDisplayMode(), StaticMarkersService::SatelliteDisplayMode::SATELLITES_2D);
+    EXPECT_THAT(eventsSince(before).at(0), StartsWith("main_screen_filter_option_clear_all_clicked"));
+    EXPECT_THAT(eventsSince(before).at(1), StartsWith("main_screen_filter_option_clear_footprints_clicked"));
+}
+
+TEST_F(LargeScreen, TheAboutPanelsLinksReachTheSystem) {
+    launch();
+    open("ABOUT_US");
+    EXPECT_TRUE(app->shows("GeoNames"));
+    app->tapText("CONTACT US");
+    app->tapText("WEBSITE");
+    EXPECT_THAT(app->openedUrls(),
+                ElementsAre("mailto:hello@kav-satellites.example", "https://www.kav-satellites.example"));
+}
+
+TEST_F(LargeScreen, EscapeAndATapOnTheGlobeCloseAllButATapOnAPanelDoesNot) {
+    launch();
+    open("ABOUT_US");
+    app->tapText("About KAV");
+    EXPECT_EQ(service<PanelsService>().visiblePanel(), PanelId::ABOUT_US);
+    app->tap({640, 400});
+    app->wait(1);
+    EXPECT_FALSE(app->findObject("ABOUT_US panel"));
+
+    showSites();
+    visit("Nairobi");
+    app->key(engine::Key::Escape);
+    app->wait(1.5);
+    EXPECT_FALSE(sites().selectedOffice());
+    EXPECT_FALSE(app->findObject("office popup"));
+    EXPECT_FALSE(app->findObject("site line"));
+}
+
+TEST_F(LargeScreen, AnOfficeShowsItsAddressAndIsCalledByItsNumberAlone) {
+    launch();
+    showSites();
+    visit("Nairobi");
+    EXPECT_TRUE(app->shows("Kenya\n\nPhone: +254 20 000 0116\nFax: +254 20 000 0117"));
+    EXPECT_NEAR(placeOf("site line").x, 640, 100);
+
+    app->tapObject("call button");
+    sites().selectedOffice()->phone = "*#06#;x=(1) 2-3";
+    app->tapObject("call button");
+    EXPECT_THAT(app->openedUrls(), ElementsAre("tel:+254200000116", "tel:06(1)2-3"));
+
+    // Chosen again while its popup is closing.
+    const auto office = sites().selectedOffice();
+    app->tapObject("close button");
+    EXPECT_EQ(service<PanelsService>().visiblePanel(), PanelId::NONE);
+    sites().selectOffice(office);
+    app->wait(2);
+    EXPECT_TRUE(app->shows("Equator Crescent"));
+}
+
+TEST_F(LargeScreen, AFootprintIsTickedInATeleportsList) {
+    launch();
+    showSites();
+    visit("Tagus");
+    EXPECT_TRUE(app->shows("Estrada do Estuário"));
+
+    app->tapText("LINKED SATELLITES");
+    app->wait(1);
+    EXPECT_GE(placeOf("teleport popup").y, 0);
+    engine::SceneObject& row = app->findObject("linked satellites")->child(0).child(1);
+    const size_t before = analyticsEvents().size();
+    app->tapObject(row.name());
+    ASSERT_EQ(footprints().count(), 1);
+    const FootprintInfoPtr ticked = footprints().selectedFootprints().front();
+    EXPECT_EQ(ticked->name, row.name());
+    EXPECT_THAT(sites().selectedTeleport()->footprint_ids, Contains(ticked->id));
+    EXPECT_THAT(eventsSince(before),
+                ElementsAre("main_screen_teleport_linkedsatellites_footprint_checked : param=Tagus " + row.name()));
+    app->tapObject(row.name());
+    EXPECT_EQ(footprints().count(), 0);
+
+    open("FILTERS");
+    EXPECT_FALSE(sites().selectedTeleport());
+    EXPECT_FALSE(app->findObject("teleport popup"));
+}
+
+TEST_F(LargeScreen, ATeleportListsOnlyWhatItServesAndSaysWhenItHasNoAddress) {
+    launch();
+    const FootprintInfoPtr served = footprint("KAV-7");
+    const auto teleport = std::make_shared<kav::model::Teleport>();
+    teleport->satellite_ids = {-1, footprint("KAV-4")->satellite()->id, served->satellite()->id};
+    teleport->footprint_ids = {served->id, footprint("KAV-12")->id};
+
+    sites().selectTeleport(teleport);
+    app->waitText("No address available");
+    EXPECT_EQ(console.take("Teleport referencing a satellite that doesn't exist : -1"), 1);
+    app->tapText("LINKED SATELLITES");
+    app->wait(1);
+    EXPECT_EQ(placeOf("linked satellites").height, 2 * 44);
+    EXPECT_TRUE(app->findObject(*served->name));
+}
+
+TEST_F(LargeScreen, BreadcrumbsNameTheLastSatellitesWithFootprintsAndLeadBackToThem) {
+    launch();
+    for (const char* name : {"KAV-3", "KAV-4", "KAV-5", "KAV-6", "KAV-7", "KAV-12"})
+        footprints().addSelectedFootprint(footprint(name));
+    footprints().addSelectedFootprint(footprint("KAV-4", 1));
+    EXPECT_THAT(breadcrumbs(), ElementsAre("KAV-5", "KAV-6", "KAV-7", "KAV-12", "KAV-4"));
+
+    footprints().removeSelectedFootprint(footprint("KAV-4"));
+    footprints().removeSelectedFootprint(footprint("KAV-6"));
+    EXPECT_THAT(breadcrumbs(), ElementsAre("KAV-3", "KAV-5", "KAV-7", "KAV-12", "KAV-4"));
+
+    app->tapObject("icon 2");
+    EXPECT_EQ(service<SelectionService>().selectedOrbitalPosition().selectedSatellite().satellite()->name, "KAV-7");
+    EXPECT_THAT(analyticsEvents(), Contains("main_screen_teleport_breadcrumb_clicked : param=KAV-7"));
+}
+
+TEST_F(LargeScreen, AFadingBreadcrumbTakesNoTapAndStaysWhenItIsNeededAgain) {
+    launch();
+    footprints().addSelectedFootprint(footprint("KAV-7"));
+    const engine::Vector2 crumb = app->positionOfObject("icon 0");
+    app->wait(1);
+
+    footprints().deselectAllFootprints();
+    app->tap(crumb);
+    ASSERT_TRUE(app->findObject("icon 0"));
+    EXPECT_THAT(analyticsEvents(), testing::Not(Contains(HasSubstr("breadcrumb"))));
+
+    footprints().addSelectedFootprint(footprint("KAV-4"));
+    EXPECT_THAT(breadcrumbs(), ElementsAre("KAV-4"));
+    footprints().deselectAllFootprints();
+    EXPECT_THAT(breadcrumbs(), IsEmpty());
+    EXPECT_FALSE(app->findObject("breadcrumbs"));
+}
+
+TEST_F(LargeScreen, TheQuitButtonIsThereOnlyWhenTheSettingsAskForIt) {
+    launch();
+    EXPECT_FALSE(app->findObject("quit button"));
+
+    writeResource("applicationSettings.json", R"({"showQuitButton": true})");
+    launch();
+    app->tapObject("quit button");
+    EXPECT_TRUE(app->engine().quitRequested());
+}
+
+}  // namespace
+}  // namespace journeys
