@@ -11,6 +11,7 @@
 #include "services/selection/selection_service.h"
 #include "support/task_outcome.h"
 #include "ui/components/toggles/checkbox.h"
+#include "ui/screen/about/about_us_panel.h"
 #include "view/globe/icons/earth_icon_attached_panels_service.h"
 
 namespace journeys {
@@ -55,7 +56,8 @@ protected:
     }
 
     FootprintInfoPtr footprint(const std::string& satelliteName, size_t index = 0) const {
-        for (const auto& satellite : *support::resultOf(service<kav::model::KAVDataRepository>().getSatellites()))
+        const auto satellites = support::resultOf(service<kav::model::KAVDataRepository>().getSatellites());
+        for (const auto& satellite : *satellites)
             if (satellite->name == satelliteName) return satellite->footprintsWithGeoJson().at(index);
         return nullptr;
     }
@@ -232,6 +234,19 @@ TEST_F(LargeScreen, AFadingBreadcrumbTakesNoTapAndStaysWhenItIsNeededAgain) {
     footprints().deselectAllFootprints();
     EXPECT_THAT(breadcrumbs(), IsEmpty());
     EXPECT_FALSE(app->findObject("breadcrumbs"));
+}
+
+TEST_F(LargeScreen, OnATouchPCThePanelsStandOnAToolbarAtTheBottom) {
+    // Start-up stops short on this platform, so the panel is shown by hand.
+    console.allow("");
+    start({PlatformId::WindowsPlayer});
+    component<kav::ui::screen::aboutUs::AboutUsPanel>().show({0, 0}, false);
+    app->wait(2);
+
+    EXPECT_NEAR(placeOf("toolbar").y, 0, 0.01);
+    EXPECT_NEAR(placeOf("ABOUT_US panel").y, placeOf("toolbar").max().y + 16, 0.01);
+    EXPECT_LE(placeOf("ABOUT_US panel").max().y, 800);
+    EXPECT_FALSE(app->findObject("contact button") || app->findObject("website button"));
 }
 
 TEST_F(LargeScreen, TheQuitButtonIsThereOnlyWhenTheSettingsAskForIt) {
