@@ -51,6 +51,7 @@ TouchCameraController& touchControl(CameraPositionController& position) {
         ._screenProportionToRotationSpeedMaxZoom = near,
         ._mouseWheelToZoomSpeed = 48,
         ._maxSpeed = 2.5f * far,
+        ._wheelGlide = 0.09f,
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/touch/input.h"
@@ -40,7 +41,16 @@ void TouchCameraController::gestureProvider_onPanned(Vector2 delta) {
 void TouchCameraController::onFrame() {
     if (!std::exchange(_touchedThisFrame, false)) decelerate();
     if (_speed != Vector2(0)) _cameraPositionController->rotate(_speed);
-    _cameraPositionController->zoom(engine::input().wheelAxis() * _mouseWheelToZoomSpeed);
+    followWheel();
+}
+
+void TouchCameraController::followWheel() {
+    constexpr float NEGLIGIBLE = 0.002f;
+    _wheelToGo += engine::input().wheelAxis();
+    const bool glides = _wheelGlide > deltaTime() && std::abs(_wheelToGo) > NEGLIGIBLE;
+    const float axis = glides ? _wheelToGo * deltaTime() / _wheelGlide : _wheelToGo;
+    _wheelToGo -= axis;
+    _cameraPositionController->zoom(axis * _mouseWheelToZoomSpeed);
 }
 
 void TouchCameraController::decelerate() {

@@ -19,6 +19,7 @@ struct TouchCameraControllerValues {
     float _screenProportionToRotationSpeedMaxZoom = 10;
     float _mouseWheelToZoomSpeed = 10;
     float _maxSpeed = 360;
+    float _wheelGlide = 0;  ///< Seconds in which most of a turn of the wheel takes effect; with 0, all of it at once.
 };
 
 /// Turns the globe under a dragging finger and lets it run out afterwards; zooms with a pinch or the wheel.
@@ -35,8 +36,10 @@ private:
     void gestureProvider_onScaled(float pixels);
     void gestureProvider_onPanned(engine::Vector2 delta);
     void decelerate();
+    void followWheel();
 
     bool _touchedThisFrame = false;
+    float _wheelToGo = 0;
 };
 
 }  // namespace kav::view::orbitalPage::camera

@@ -1,0 +1,46 @@
+#include "scene/log_console.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/controls/scrollbar.h"
+#include "infrastructure/logging/appenders/ui_console_controller.h"
+#include "scene/layers.h"
+#include "scene/widgets/controls.h"
+
+namespace kav::scene {
+
+namespace {
+
+constexpr TextStyle LOG_LINE{.size = 12};
+
+Scrollbar& scrollbar(SceneObject& panel) {
+    SceneObject& track = placed(panel.addRect("scrollbar"), alongEdge(Edge::Right, theme::PADDING));
+    paint(track, theme::DIVIDER);
+    SceneObject& handle = overlay(track, "handle");
+    paint(handle, theme::ACCENT);
+    return track.add<Scrollbar>({.handle = handle.rect(), .direction = Direction::TopToBottom, .value = 1});
+}
+
+}  // namespace
+
+void logConsole(SceneObject& root) {
+    SceneObject& canvas = root.addRect("log console");
+    canvas.setLayer(layers::SCREEN);
+    canvas.add<CanvasScaler>({.mode = ScaleMode::Expand, .referenceResolution = {800, 800}});
+    canvas.add<Canvas>({.sortingOrder = 200});
+
+    SceneObject& place = placed(canvas.addRect("place"), pinned({0, 0.5f}, {720, 480}));
+    SceneObject& panel = overlay(place, "panel");
+    paint(panel, theme::PANEL_WITHOUT_BLUR);
+    frame(panel);
+    Text& lines = label(panel, LOG_LINE, theme::TEXT, TextAnchor::UpperLeft);
+    placed(lines.object(), stretched({.left = 12, .right = 32, .top = 12, .bottom = 12}));
+
+    Button& tab = iconButton(place, "log console button", "chevron-left");
+    placed(tab.object(), pinned({0, 0}, Vector2(theme::ROW)));
+
+    canvas.add<halcyra::logging::appenders::UIConsoleController>(
+        {._consolePanel = panel.rect(), ._textField = lines, ._scrollbar = scrollbar(panel), ._closeButton = tab});
+}
+
+}  // namespace kav::scene

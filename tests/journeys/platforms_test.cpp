@@ -1,0 +1,115 @@
+#include "async/task_executor.h"
+#include "core/files.h"
+#include "engine/net/network.h"
+#include "engine/platform/analytics_sdk.h"
+#include "engine/touch/touch_manager.h"
+#include "infrastructure/network/http_service.h"
+#include "journeys/journey.h"
+#include "services/analytics/analytics_services.h"
+#include "support/http_server.h"
+#include "support/task_outcome.h"
+#include "view/globe/camera/blur_to_render_target.h"
+
+namespace journeys {
+namespace {
+
+using kav::view::orbitalPage::camera::BlurToRenderTarget;
+
+class Platforms : public Journey {
+protected:
+    /// As far as the Windows player gets.
+    void startWindows(std::vector<std::string> arguments = {}) {
+        console.allow("Footprint convertion not supported");
+        start({PlatformId::WindowsPlayer}, std::move(arguments));
+        app->wait(1);
+    }
+
+    bool downloads(const std::string& url) {
+        const auto task = service<halcyra::network::HttpService>().getGETTask(url, std::nullopt);
+        auto succeeded = std::make_shared<std::optional<bool>>();
+        halcyra::async::startFor(
+            component<BlurToRenderTarget>(), task, [succeeded](auto&&...) { *succeeded = true; },
+            [succeeded](auto&&...) { *succeeded = false; });
+        app->waitUntil("the download", [&] { return succeeded->has_value(); });
+        return **succeeded;
+    }
+
+    bool takesTouchesOf(int pointer) {
+        bool touched = false;
+        engine::touchManager().touchesBegan.add(&touched, [&] { touched = true; });
+        engine::Hand([this] { app->wait(1.0 / 60); }, pointer).tap({10, 10});
+        engine::touchManager().touchesBegan.removeAll(&touched);
+        return touched;
+    }
+};
+
+TEST_F(Platforms, ThoseWithAConverterStartFullyEachWithItsAnalytics) {
+    console.allow("Footprint conversion not supported on webPlayer");
+    const struct {
+        PlatformId platform;
+        bool usesSdk, checksCertificates;
+    } cases[] = {{PlatformId::LinuxPlayer, false, false},
+                 {PlatformId::Android, true, false},
+                 {PlatformId::WebPlayer, true, false},
+                 {PlatformId::MacOSEditor, false, true}};
+    for (const auto& [platform, usesSdk, checksCertificates] : cases) {
+        SCOPED_TRACE(toString(platform));
+        launch({platform});
+        service<kav::services::analytics::AnalyticsService>().logEvent("probe", std::nullopt);
+        EXPECT_THAT(analyticsEvents(), testing::Contains(testing::StartsWith("probe")));
+        EXPECT_EQ(engine::platform().analyticsSdk->options().has_value(), usesSdk);
+        EXPECT_EQ(engine::Network::current().serverCertificateValidation.size(), checksCertificates);
+    }
+}
+
+TEST_F(Platforms, TheOthersStopAtTheConverterAndStayOnTheSplashScreen) {
+    for (const PlatformId platform :
+         {PlatformId::WindowsPlayer, PlatformId::IPhonePlayer, PlatformId::WindowsEditor, PlatformId::LinuxEditor}) {
+        start({platform});
+        app->wait(3);
+        EXPECT_EQ(console.take("TODO : Footprint convertion not supported on platform : " + toString(platform)), 1);
+        EXPECT_TRUE(app->findObject("splash screen"));
+    }
+}
+
+TEST_F(Platforms, APhoneHasNoBlurAndATabletALighterOne) {
+    start(PHONE);
+    EXPECT_FALSE(component<BlurToRenderTarget>().enabled());
+    start(TABLET);
+    EXPECT_TRUE(component<BlurToRenderTarget>().enabled());
+    EXPECT_EQ(component<BlurToRenderTarget>().downsample, 2);
+}
+
+TEST_F(Platforms, TheWindowsPlayerTakesTheMouseOnlyWhenToldTo) {
+    startWindows({"AllowMouse"});
+    EXPECT_TRUE(takesTouchesOf(0));
+    EXPECT_FALSE(takesTouchesOf(engine::MOUSE_POINTER));
+    startWindows({"allowMouse"});
+    EXPECT_TRUE(takesTouchesOf(engine::MOUSE_POINTER));
+}
+
+TEST_F(Platforms, TheWindowsPlayerGoesThroughTheProxyOfItsProxyFile) {
+    support::HttpServer proxy;
+    proxy.serve("http://content.example/fleet", {"by proxy"});
+    core::writeFile(folder / "proxy.cfg", proxy.url());
+    startWindows();
+    EXPECT_TRUE(downloads("http://content.example/fleet"));
+    app.reset();
+}
+
+TEST_F(Platforms, TheWindowsPlayerRefusesAndNamesABadCertificate) {
+    const support::CertificateAuthority authority;
+    support::HttpServer trusted(authority.issueFor("127.0.0.1"));
+    support::HttpServer impostor(authority.issueFor("elsewhere.example"));
+    core::writeFile(folder / "roots.pem", authority.pem());
+    startWindows();
+    engine::Network::current().settings.trustedCertificatesFile = folder / "roots.pem";
+
+    EXPECT_TRUE(downloads(trusted.serve("/", {"safe"})));
+    EXPECT_FALSE(downloads(impostor.serve("/", {"unsafe"})));
+    EXPECT_EQ(console.take("Certificate validation : Failed to valid certificate (CN=elsewhere.example)"), 1);
+    app.reset();
+}
+
+}  // namespace
+}  // namespace journeys
