@@ -12,6 +12,9 @@ class SelectionService;
 namespace staticMarkers {
 class StaticMarkersService;
 }
+namespace virtualKeyboard {
+class KeyboardService;
+}
 }  // namespace kav::services
 
 namespace kav::view {
@@ -19,10 +22,14 @@ namespace kav::view {
 namespace orbitalPage::camera {
 class InactivityCameraManager;
 }
+namespace orbitalPage::earth {
+class SunController;
+}
 class InactivityDetector;
 
 struct DemoInactivityManagerValues {
     engine::Handle<InactivityDetector> _inactivityDetector;
+    engine::Handle<orbitalPage::earth::SunController> _sunController;
     engine::Handle<orbitalPage::camera::InactivityCameraManager> _inactivityCameraManager;
 };
 
@@ -35,6 +42,7 @@ public:
     static void describe(tarvo::Description<DemoInactivityManager>& type);
     void setup(std::shared_ptr<services::selectionService::SelectionService> selectionService,
                std::shared_ptr<services::panels::PanelsService> panelsService,
+ std::shared_ptr<services::virtualKeyboard::KeyboardService> keyboardService,
                std::shared_ptr<services::staticMarkers::StaticMarkersService> markersService);
 
     void StartDemo() const;
@@ -49,6 +57,7 @@ private:
 
     std::shared_ptr<services::selectionService::SelectionService> _selectionService;
     std::shared_ptr<services::panels::PanelsService> _panelsService;
+    std::shared_ptr<services::virtualKeyboard::KeyboardService> _keyboardService;
     std::shared_ptr<services::staticMarkers::StaticMarkersService> _markersService;
     bool _useSunRotation = false;
 };

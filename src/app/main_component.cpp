@@ -1,5 +1,6 @@
 #include "app/main_component.h"
 
+#include "app/cheat_code_manager.h"
 #include "app/composition.h"
 #include "app/demo_inactivity_manager.h"
 #include "app/device_configuration.h"
@@ -54,6 +55,7 @@ void Main::injectScene() const {
     // Only now, since it counts the tasks that those two have queued.
     context->InjectDependencies(_startUpManager);
     context->InjectDependencies(_demoInactivityManager);
+    context->InjectDependencies(_cheatCodeManager);
     _configurator->setIOCContext(*context);
 }
 

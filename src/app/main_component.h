@@ -25,6 +25,7 @@ namespace kav::view {
 namespace orbitalPage {
 class OrbitalPage;
 }
+class CheatCodeManager;
 class DemoInactivityManager;
 class DeviceConfigurator;
 class StartUpManager;
@@ -41,6 +42,7 @@ struct MainValues {
     engine::Handle<services::inputs::EarthInteractionLayer> _uiEarthInteractionLayer;
     engine::Handle<StartUpManager> _startUpManager;
     engine::Handle<DemoInactivityManager> _demoInactivityManager;
+    engine::Handle<CheatCodeManager> _cheatCodeManager;
 };
 
 /// Starts the application: once the splash screen has had half a second to show, it builds the root container and

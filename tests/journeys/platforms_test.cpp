@@ -1,4 +1,3 @@
-#include "async/task_executor.h"
 #include "core/files.h"
 #include "engine/net/network.h"
 #include "engine/platform/analytics_sdk.h"
@@ -26,12 +25,7 @@ protected:
 
     bool downloads(const std::string& url) {
         const auto task = service<halcyra::network::HttpService>().getGETTask(url, std::nullopt);
-        auto succeeded = std::make_shared<std::optional<bool>>();
-        halcyra::async::startFor(
-            component<BlurToRenderTarget>(), task, [succeeded](auto&&...) { *succeeded = true; },
-            [succeeded](auto&&...) { *succeeded = false; });
-        app->waitUntil("the download", [&] { return succeeded->has_value(); });
-        return **succeeded;
+        return support::Outcome(task).wait().succeeded();
     }
 
     bool takesTouchesOf(int pointer) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/touch/colliders.h"
 #include "engine/touch/gestures/simple_gestures.h"
