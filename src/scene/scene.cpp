@@ -1,17 +1,20 @@
 #include "scene/scene.h"
 
+#include "app/cheat_code_manager.h"
 #include "app/demo_inactivity_manager.h"
 #include "app/device_configuration.h"
 #include "app/inactivity_detector.h"
 #include "app/main_component.h"
 #include "app/start_up_manager.h"
+#include "core/text.h"
 #include "engine/engine.h"
 #include "engine/storage/resources.h"
 #include "engine/touch/input_sources.h"
 #include "model/settings/deployment.h"
 #include "scene/globe/markers.h"
-#include "scene/large/large_screen.h"
 #include "scene/globe/planet.h"
+#include "scene/large/large_screen.h"
+#include "scene/log_console.h"
 #include "scene/splash_screen.h"
 #include "scene/stage.h"
 #include "services/content/config/kav_server_config.h"
@@ -19,6 +22,7 @@
 #include "ui/components/common/mobile_detector.h"
 #include "ui/components/i18n/localization_manager.h"
 #include "ui/screen/root/screen_ui_controller_proxy.h"
+#include "ui/screen/toolbar/toolbar_button.h"
 #include "ui/screen/ui_manager.h"
 #include "view/globe/camera/blur_to_render_target.h"
 #include "view/globe/camera/camera_position_controller.h"
@@ -27,6 +31,7 @@
 #include "view/globe/camera/touch_camera_controller.h"
 #include "view/globe/camera/transition_camera_controller.h"
 #include "view/globe/earth/earth_view.h"
+#include "view/globe/earth/sun_controller.h"
 #include "view/globe/footprints/footprints_manager.h"
 #include "view/globe/gestures/earth_interaction_layer.h"
 #include "view/globe/links/static_markers_manager.h"
@@ -60,8 +65,8 @@ ui::UIManager& userInterface(SceneObject& root, const Stage& stage) {
 
     SceneObject& screens = root.addChild("user interface");
     const LargeScreen large = largeScreen(screens, links);
-    auto& layouts =
-        screens.add<ui::screen::ScreenUIControllerProxy>({._largeScreen = large.controller, ._mobile = large.controller});
+    auto& layouts = screens.add<ui::screen::ScreenUIControllerProxy>(
+        {._largeScreen = large.controller, ._mobile = large.controller});
     return screens.add<ui::UIManager>({._sceneUIController = globeMarkers.controller, ._screenUIController = layouts});
 }
 
@@ -80,15 +85,26 @@ view::DeviceConfigurator& deviceConfigurator(SceneObject& shell, const Stage& st
     });
 }
 
-view::DemoInactivityManager& demoMode(SceneObject& shell, const Stage& stage) {
+view::DemoInactivityManager& demoMode(SceneObject& shell, const Stage& stage, const Planet& planet) {
     auto& camera =
         shell.add<InactivityCameraManager>({._cameraPositionController = stage.cameraPosition, ._targetLatitude = 18});
     camera.setEnabled(false);
     return shell.add<view::DemoInactivityManager>({
         ._inactivityDetector =
             shell.add<view::InactivityDetector>({._inactivityDelay = Deployment::current().inactivityDelayInSeconds}),
+        ._sunController = planet.sun,
         ._inactivityCameraManager = camera,
     });
+}
+
+/// After the demo mode and both layouts.
+view::CheatCodeManager& serviceWords(SceneObject& shell, SceneObject& root) {
+    view::CheatCodeManagerValues values{._demoInactivityManager = shell.get<view::DemoInactivityManager>(),
+                                        ._inactivityDetector = shell.get<view::InactivityDetector>()};
+    for (auto* button : root.findAllInChildren<ui::screen::toolbar::ToolbarButton>())
+        if (button->panelId() == services::panels::PanelId::FOOTPRINTS)
+            values._footprintToolbarButtons.emplace_back(button);
+    return shell.add<view::CheatCodeManager>(std::move(values));
 }
 
 }  // namespace
@@ -100,10 +116,13 @@ void buildScene(SceneObject& root) {
     shell.add<view::MobileDetector>();
     inputSources(shell);
 
+    const std::string logging = resources().read("logging.xml");
+    if (core::contains(logging, "UIText")) logConsole(root);
+
     const Stage stage = makeStage(root);
     const Planet planet = makePlanet(stage);
     auto& main = shell.add<view::Main>({
-        ._loggerConfiguration = resources().read("logging.xml"),
+        ._loggerConfiguration = logging,
         ._orbitalPage = globePage(stage, planet),
         ._uiManager = userInterface(root, stage),
         ._engineServicesContainer = shell.addChild("services"),
@@ -113,7 +132,8 @@ void buildScene(SceneObject& root) {
         ._earthInteractionLayer = stage.globe.get<EarthInteractionLayer>(),
         ._uiEarthInteractionLayer = stage.sceneUi.get<EarthInteractionLayer>(),
         ._startUpManager = shell.add<view::StartUpManager>({._splashScreenController = splashScreen(root)}),
-        ._demoInactivityManager = demoMode(shell, stage),
+        ._demoInactivityManager = demoMode(shell, stage, planet),
+        ._cheatCodeManager = serviceWords(shell, root),
     });
     shell.add<GoogleMapsGeoCodingService>(GoogleMapsGeoCodingService::Values::load(main));
 }

@@ -102,6 +102,7 @@ TEST_F(Platforms, TheWindowsPlayerRefusesAndNamesABadCertificate) {
     EXPECT_TRUE(downloads(trusted.serve("/", {"safe"})));
     EXPECT_FALSE(downloads(impostor.serve("/", {"unsafe"})));
     EXPECT_EQ(console.take("Certificate validation : Failed to valid certificate (CN=elsewhere.example)"), 1);
+    EXPECT_EQ(console.take("hostname mismatch"), 1);
     app.reset();
 }
 

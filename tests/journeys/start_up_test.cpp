@@ -14,7 +14,7 @@ TEST_F(StartUp, TheSplashScreenShowsProgressAndThenGoes) {
     EXPECT_TRUE(app->shows("KAV SATELLITES"));
     EXPECT_EQ(bar->value(), 0);
 
-    app->waitUntil("some progress", [&] { std::printf("%g ", bar->value()); return bar->value() > 0 && bar->value() < 1; });
+    app->waitUntil("some progress", [&] { return bar->value() > 0 && bar->value() < 1; });
     app->waitUntil("a full bar", [&] { return bar->value() == 1; });
     app->ready();
     EXPECT_FALSE(bar);
