@@ -34,8 +34,10 @@
 #include "view/globe/earth/sun_controller.h"
 #include "view/globe/footprints/footprints_manager.h"
 #include "view/globe/gestures/earth_interaction_layer.h"
+#include "view/globe/links/orbital_link.h"
 #include "view/globe/links/static_markers_manager.h"
 #include "view/globe/orbital_page.h"
+#include "view/globe/satellites/world/world_satellites_views_manager.h"
 
 namespace kav::scene {
 
@@ -58,10 +60,14 @@ OrbitalPage& globePage(const Stage& stage, const Planet& planet) {
     });
 }
 
-ui::UIManager& userInterface(SceneObject& root, const Stage& stage) {
+ui::UIManager& userInterface(SceneObject& root, const Stage& stage, const Planet& planet) {
     const Markers globeMarkers = markers(stage);
     const ScreenLinks links{
-        .blur = stage.blur, .transitions = stage.transitions, .icons = globeMarkers.icons, .quit = stage.quit};
+        .blur = stage.blur,
+        .transitions = stage.transitions,
+        .icons = globeMarkers.icons,
+        .linkDisplay = {planet.footprints, orbitalLink(stage.globe), stage.transitions, globeMarkers.satellites},
+        .quit = stage.quit};
 
     SceneObject& screens = root.addChild("user interface");
     const LargeScreen large = largeScreen(screens, links);
@@ -124,7 +130,7 @@ void buildScene(SceneObject& root) {
     auto& main = shell.add<view::Main>({
         ._loggerConfiguration = logging,
         ._orbitalPage = globePage(stage, planet),
-        ._uiManager = userInterface(root, stage),
+        ._uiManager = userInterface(root, stage, planet),
         ._engineServicesContainer = shell.addChild("services"),
         ._kavServerConfig = services::kavResourceAccessor::config::KAVServerConfig::load(),
         ._analyticsSdkConfiguration = services::analytics::AnalyticsSdkConfiguration::ofDeployment(),

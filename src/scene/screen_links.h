@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/handle.h"
+#include "ui/screen/link/link_display.h"
 
 namespace kav::ui::orbitalPage {
 class EarthIconViewManager;
@@ -19,6 +20,7 @@ struct ScreenLinks {
     core::Handle<view::orbitalPage::camera::BlurToRenderTarget> blur;
     core::Handle<view::orbitalPage::camera::TransitionCameraController> transitions;
     core::Handle<ui::orbitalPage::EarthIconViewManager> icons;
+    ui::screen::linkPanel::LinkDisplay linkDisplay;
     std::function<void()> quit;
 };
 

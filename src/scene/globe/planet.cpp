@@ -81,7 +81,7 @@ SunController& sun(SceneObject& camera) {
 Template<EarthSector> tileTemplate() {
     const auto ground = paint("earth", Coat::Ground, Cull::Back);
     ground->setColor("_LimbColor", LIMB);
-    return [ground](SceneObject& parent) -> auto& {
+    return [ground](SceneObject & parent) -> auto& {
         SceneObject& tile = parent.addChild("sector");
         tile.add<MeshRenderer>();
         auto& geometry = tile.add<EarthSectorGeometry>({
@@ -197,12 +197,13 @@ Planet makePlanet(const Stage& stage) {
 }
 
 view::links::OrbitalLink& orbitalLink(SceneObject& parent) {
-    return parent.addChild("orbital link")
-        .add<view::links::OrbitalLink>({
-            .AltitudeRatio = ORBIT_RADIUS - 1,
-            .LineWidth = lineWidth(2).getLineWidth(),
-            .LineMaterial = linePaint(Coat::Link, WHITE),
-        });
+    SceneObject& object = parent.addChild("orbital link");
+    object.setActive(false);
+    return object.add<view::links::OrbitalLink>({
+        .AltitudeRatio = ORBIT_RADIUS - 1,
+        .LineWidth = lineWidth(2).getLineWidth(),
+        .LineMaterial = linePaint(Coat::Link, WHITE),
+    });
 }
 
 }  // namespace kav::scene

@@ -8,6 +8,7 @@
 #include "scene/layers.h"
 #include "scene/panels/about_panel.h"
 #include "scene/panels/filters_panel.h"
+#include "scene/panels/link_panel.h"
 #include "scene/panels/search_panel.h"
 #include "scene/widgets/on_screen_keyboard.h"
 #include "ui/components/common/panels_safe_area.h"
@@ -68,6 +69,8 @@ LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links) {
 
     Toolbar bar = toolbar(canvas, safeArea, parameters, links.quit);
     const Tool search = toolPanel(bar, PanelId::SEARCH, "search", "search.title", 372, fittedSearchPanel);
+    toolPanel(bar, PanelId::LINK, "link", "link.title", 320,
+              [globe = links.linkDisplay](const PanelFrame& frame) { linkPanel(frame, globe, false); });
     toolPanel(bar, PanelId::FILTERS, "layers", "filters.title", 300, filtersPanel);
     toolPanel(bar, PanelId::ABOUT_US, "info", "about.title", 420, aboutPanel);
 

@@ -9,13 +9,16 @@ namespace {
 constexpr float GAP = 14;
 constexpr float FADE = 0.15f;
 
-/// Fades everything on its object while the button there cannot be used.
+/// Fades everything on its object, and lets pointers through, while the button there cannot be used.
 class DimmedWhenDisabled final : public Component {
 public:
     DimmedWhenDisabled(Button& button, CanvasGroup& group) : _button(button), _group(group) {}
 
 private:
-    void onAfterLayout() override { _group->setAlpha(_button->interactable() ? 1 : 0.35f); }
+    void onAfterLayout() override {
+        _group->setAlpha(_button->interactable() ? 1 : 0.35f);
+        _group->setBlocksRaycasts(_button->interactable());
+    }
 
     Handle<Button> _button;
     Handle<CanvasGroup> _group;

@@ -18,6 +18,16 @@ class GivesWay final : public Component, public LayoutSource {
     int layoutPriority() const override { return 2; }
 };
 
+/// Gives up its row in the layout while its one child is inactive.
+class Slot final : public LayoutElement {
+    void onEnabled() override { onChildrenChanged(); }
+    void onChildrenChanged() override {
+        const float height = object().child(0).activeSelf() ? theme::ROW : 0;
+        setMinHeight(height);
+        setPreferredHeight(height);
+    }
+};
+
 /// Frames a combo box and lifts it over its neighbours, for as long as it is higher than its slot.
 class RaisedWhileUnfolded final : public Component {
 public:
@@ -103,8 +113,9 @@ ListElementTemplate& headerRow(SceneObject& parent) {
 }
 
 ComboBox& comboBox(SceneObject& parent, std::string name, int openLines) {
-    SceneObject& slot = withHeight(parent.addRect(name + " slot"), theme::ROW);
+    SceneObject& slot = parent.addRect(name + " slot");
     SceneObject& root = slot.addRect(std::move(name));
+    slot.add<Slot>();
     root.rect().setAnchoring({.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .sizeDelta = {0, theme::ROW}});
     paint(root, theme::FIELD);
     paint(placed(root.addRect("chosen line"), root.rect().anchoring()), theme::RAISED.withAlpha(0.04f));

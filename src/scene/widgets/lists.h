@@ -28,7 +28,7 @@ HeterogeneousListController& virtualList(SceneObject& parent, std::string name, 
 ListElementTemplate& headerRow(SceneObject& parent);
 
 /// A combo box in a slot one row high (its object's parent), from which it opens upwards and downwards over its
-/// neighbours.
+/// neighbours. The slot closes while the combo box is inactive.
 ComboBox& comboBox(SceneObject& parent, std::string name, int openLines = 5);
 
 /// A section of an accordion. `content` is a column, as high as what is put in it.

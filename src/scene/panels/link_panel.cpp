@@ -1,0 +1,106 @@
+#include "scene/panels/link_panel.h"
+
+#include "engine/ui/rect_clip.h"
+#include "scene/panels/link_results.h"
+#include "scene/widgets/lists.h"
+#include "scene/widgets/panels.h"
+#include "scene/widgets/text_entry.h"
+#include "ui/screen/link/link_panel.h"
+#include "ui/screen/search/location_focuser.h"
+
+namespace kav::scene {
+
+using ui::screen::linkPanel::LinkPanel;
+
+namespace {
+
+struct PlaceBlock {
+    SceneObject& root;
+    TextEntry entry;
+    ComboBox& places;
+};
+
+PlaceBlock placeBlock(SceneObject& parent, const std::string& role) {
+    SceneObject& root = column(parent, role + " block", {.spacing = 2});
+    root.rect().setPivot({0.5f, 1});
+    withHeight(caption(root, "link." + role).object(), 22);
+    return {root, textEntry(root, role + " field", "link." + role + ".placeholder", "pin"),
+            comboBox(root, role + " places", 3)};
+}
+
+Checkbox& feature(SceneObject& parent, const std::string& name) {
+    const CheckRow made = checkRow(parent, name + " checkbox");
+    says(made.label, "link." + name);
+    return made.checkbox;
+}
+
+SceneObject& message(SceneObject& slot, const std::string& name, bool waiting = false) {
+    SceneObject& root = placed(row(slot, name + " message", {}, 12), stretched());
+    paint(root, TRANSPARENT);
+    waiting ? spinner(root, theme::SMALL_ICON) : icon(root, "warning", theme::C_BAND, theme::SMALL_ICON);
+    Text& words = paragraph(root, theme::NOTE, waiting ? theme::QUIET : theme::TEXT, TextAnchor::MiddleLeft);
+    fillingWidth(says(words, "link." + name).object());
+    root.setActive(false);
+    return root;
+}
+
+}  // namespace
+
+void linkPanel(const PanelFrame& frame, const LinkDisplay& globe, bool mobile) {
+    SceneObject& views = fillingHeight(frame.body.addRect("views"));
+    views.add<RectClip>();
+    auto& focuser = views.add<ui::screen::searchPanel::LocationFocuser>();
+
+    SceneObject& form = placed(column(views, "search view"), stretched());
+    SceneObject& choices = fittedScrollArea(form, "choices", MAX_BODY_HEIGHT).content;
+    SceneObject& ends = row(choices, "ends", {.left = theme::PADDING, .right = 8, .bottom = 10}, 4);
+    SceneObject& blocks = fillingWidth(column(ends, "blocks", {.spacing = 8}));
+    const PlaceBlock source = placeBlock(blocks, "source");
+    const PlaceBlock destination = placeBlock(blocks, "destination");
+    Button& swap = iconButton(ends, "swap button", "swap");
+
+    ButtonGroup& bands =
+        tabs(choices, "bands", {{"cband", "link.cband"}, {"kuband", "link.kuband"}, {"kaband", "link.kaband"}});
+    bands.setSelectedValue("kuband");
+    SceneObject& features = choices.addRect("features");
+    features.add<HorizontalLayoutGroup>({.along = Align::Stretch});
+
+    spacer(form);
+    SceneObject& slot = withHeight(panelFooter(form).addRect("message slot"), theme::ROW);
+    Button& behindSearch = paint(slot, TRANSPARENT).object().add<Button>();
+    Button& search = solidButton(slot, "link search button", "link.search");
+    search.rect().setAnchoring(stretched());
+    search.setInteractable(false);
+
+    const LinkResults results = linkResults(views, globe, focuser);
+    auto& panel = frame.root.add<LinkPanel>({
+        ._views = views.get<LayoutElement>(),
+        ._searchPanel = form.rect(),
+        ._linkResultPanel = results.panel,
+        ._sourceInputField = source.entry.field,
+        ._destinationInputField = destination.entry.field,
+        ._sourceResultsComboBox = source.places,
+        ._destinationResultsComboBox = destination.places,
+        ._bandRadioGroup = bands,
+        ._videoFeature = feature(features, "video"),
+        ._dataFeature = feature(features, "data"),
+        ._searchButton = search,
+        ._loadingIndicator = message(slot, "loading", true),
+        ._noConnectionMessage = message(slot, "noConnection"),
+        ._emptyFieldMessage = message(slot, "emptyField"),
+        ._noLinkFoundMessage = message(slot, "noLinkFound"),
+        ._networkErrorMessage = message(slot, "networkError"),
+        ._sourcePanel = source.root.rect(),
+        ._destinationPanel = destination.root.rect(),
+        ._linkResultLayout = results.steps,
+        ._locationFocuser = focuser,
+        ._mobile = mobile,
+    });
+    frame.closeButton.clicked.add(&panel, &LinkPanel::Close);
+    swap.clicked.add(&panel, &LinkPanel::SwapSourceAndDestination);
+    search.clicked.add(&panel, &LinkPanel::LaunchSearch);
+    behindSearch.clicked.add(&panel, &LinkPanel::LaunchSearchEvenIfButtonIsDisabled);
+    results.newSearch.clicked.add(&panel, &LinkPanel::ResetSearch);
+}
+
+}  // namespace kav::scene
