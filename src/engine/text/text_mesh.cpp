@@ -1,6 +1,7 @@
 #include "engine/text/text_mesh.h"
 
 #include "engine/render/quad_batch.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -22,7 +23,13 @@ Bounds TextMesh::localBounds() const {
 }
 
 void TextMesh::draw(QuadBatch& batch) const {
-    batch.drawText(layout(), _color);
+    if (_spread <= 0) return batch.drawText(layout(), _color);
+    for (const Vector3& side : {-RIGHT, RIGHT, -UP, UP}) {
+        Matrix4 matrix = transform().localToWorld();
+        matrix[3] = matrix * Vector4(side * _spread + FORWARD * _offsetZ, 1);
+        batch.setTransform(matrix);
+        batch.drawText(layout(), _color);
+    }
 }
 
 const TextLayout& TextMesh::layout() const {

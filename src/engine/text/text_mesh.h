@@ -22,6 +22,7 @@ struct TextMeshValues {
     bool _richText = false;
     Color _color = WHITE;
     float _offsetZ = 0;  ///< Along the object's forward axis.
+    float _spread = 0;   ///< Above 0 it is drawn four times, this far to each side, as a rim for another text.
     std::shared_ptr<Material> _material;
     int _sortingOrder = 0;
 };

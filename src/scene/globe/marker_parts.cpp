@@ -42,8 +42,8 @@ SpriteRenderer& picture(SceneObject& parent, std::string name, Vector2 position,
 }
 
 ShadowedTextMesh& lettering(SceneObject& parent, Vector2 position, ShadowedTextMesh::Values look) {
-    look._shadowColor = theme::SPACE.withAlpha(0.85f);
-    look._shadowOffset = {0.6f, -1};
+    look._shadowColor = theme::SPACE.withAlpha(0.7f);
+    look._shadowSpread = 1;
     return childAt(parent, "label", position).add<ShadowedTextMesh>(std::move(look));
 }
 

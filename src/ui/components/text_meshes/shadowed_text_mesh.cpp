@@ -14,17 +14,18 @@ constexpr float SHADOW_DEPTH = 0.01f;
 }  // namespace
 
 void ShadowedTextMesh::onCreated() {
-    _shadow = addCopy("shadow", _shadowOffset, _shadowColor, SHADOW_DEPTH);
-    _textMesh = addCopy("text", {0, 0}, _textColor, 0);
+    _shadow = addCopy("shadow", _shadowOffset, _shadowColor, SHADOW_DEPTH, _shadowSpread);
+    _textMesh = addCopy("text", {0, 0}, _textColor, 0, 0);
     shapeCopies();
 }
 
-TextMesh& ShadowedTextMesh::addCopy(const char* name, Vector2 offset, Color color, float depth) {
+TextMesh& ShadowedTextMesh::addCopy(const char* name, Vector2 offset, Color color, float depth, float spread) {
     SceneObject& copy = object().addChild(name);
     copy.transform().setLocalPosition({offset, 0});
     return copy.add<TextMesh>({._letterSpacing = _letterSpacing,
                                ._color = color,
                                ._offsetZ = depth,
+                               ._spread = spread,
                                ._material = _material,
                                ._sortingOrder = _sortingOrder});
 }

@@ -19,6 +19,7 @@ struct ShadowedTextMeshValues {
     engine::Color _textColor = engine::WHITE;
     engine::Color _shadowColor = engine::BLACK;
     engine::Vector2 _shadowOffset{0};
+    float _shadowSpread = 0;                      ///< How far the shadow reaches out on every side.
     std::shared_ptr<engine::Material> _material;  ///< Optional.
     int _sortingOrder = 0;
 };
@@ -66,7 +67,7 @@ public:
 
 private:
     void onCreated() override;
-    engine::TextMesh& addCopy(const char* name, engine::Vector2 offset, engine::Color color, float depth);
+    engine::TextMesh& addCopy(const char* name, engine::Vector2 offset, engine::Color color, float depth, float spread);
     void shapeCopies() const;
 
     template <class T>
