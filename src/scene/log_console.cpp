@@ -36,7 +36,8 @@ void logConsole(SceneObject& root) {
     Text& lines = label(panel, LOG_LINE, theme::TEXT, TextAnchor::UpperLeft);
     placed(lines.object(), stretched({.left = 12, .right = 32, .top = 12, .bottom = 12}));
 
-    Button& tab = iconButton(place, "log console button", "chevron-left");
+    Button& tab = iconButton(place, "log console button", "chevron-left", theme::TEXT);
+    frame(tab.object());
     placed(tab.object(), pinned({0, 0}, Vector2(theme::ROW)));
 
     canvas.add<halcyra::logging::appenders::UIConsoleController>(

@@ -20,6 +20,14 @@ TEST_F(StartUp, TheSplashScreenShowsProgressAndThenGoes) {
     EXPECT_FALSE(bar);
 }
 
+TEST_F(StartUp, ALaunchWithoutTheServerStillShowsTheFleet) {
+    launch();
+    server.stop();
+    console.allow(server.origin());
+    launch();
+    app->waitText("K A V - 7");
+}
+
 TEST_F(StartUp, TheOnScreenConsoleIsThereOnlyWhenTheLoggingConfigurationAsksForIt) {
     start();
     EXPECT_FALSE(app->findObject("log console"));
