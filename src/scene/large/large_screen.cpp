@@ -3,11 +3,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "scene/large/breadcrumbs.h"
+#include "scene/large/satellite_group.h"
 #include "scene/large/site_popups.h"
 #include "scene/large/toolbar.h"
 #include "scene/layers.h"
 #include "scene/panels/about_panel.h"
 #include "scene/panels/filters_panel.h"
+#include "scene/panels/footprints_panel.h"
 #include "scene/panels/link_panel.h"
 #include "scene/panels/search_panel.h"
 #include "scene/widgets/on_screen_keyboard.h"
@@ -68,6 +70,10 @@ LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links) {
     const SitePopups sites = sitePopups(safeArea, parameters, links);
 
     Toolbar bar = toolbar(canvas, safeArea, parameters, links.quit);
+    auto& selectedSatellite = satelliteGroup(canvas, bar);
+    const Tool footprints =
+        toolPanel(bar, PanelId::FOOTPRINTS, "footprint", "footprintPanel.title", 340, footprintsPanel);
+    footprints.button.object().setActive(false);
     const Tool search = toolPanel(bar, PanelId::SEARCH, "search", "search.title", 372, fittedSearchPanel);
     toolPanel(bar, PanelId::LINK, "link", "link.title", 320,
               [globe = links.linkDisplay](const PanelFrame& frame) { linkPanel(frame, globe, false); });
@@ -78,6 +84,7 @@ LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links) {
     adjustForTouchPCs(canvas, bar, keys);
     auto& controller = canvas.add<ui::screen::LargeScreenScreenUIController>({
         ._toolbarController = bar.root.add<ui::screen::toolbar::ToolbarController>(bar.tools),
+        ._selectedSatelliteGroup = selectedSatellite,
         ._officePanel = sites.office,
         ._teleportPanel = sites.teleport,
         ._breadcrumbsPanel = crumbs,

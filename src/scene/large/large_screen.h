@@ -8,15 +8,11 @@ class SceneObject;
 namespace kav::ui::screen {
 class ScreenUIController;
 }
-namespace kav::ui::screen::toolbar {
-class ToolbarButton;
-}
 
 namespace kav::scene {
 
 struct LargeScreen {
     ui::screen::ScreenUIController& controller;
-    core::Handle<ui::screen::toolbar::ToolbarButton> footprintsButton;  ///< Hidden until a service word shows it.
 };
 
 /// The layout for desktops, tablets and touch tables: a canvas of at least 1280 by 800 units, inactive until chosen.

@@ -91,7 +91,7 @@ void HeterogeneousListController::setElements(ListElements elements) {
     _scrolling.kill();
     _scrollRect->setVerticalNormalizedPosition(1);
     updateVisibleElements();
-    if (isActiveAndEnabled()) startRoutine(setScrollbar());
+    if (enabled() && object().activeInHierarchy()) startRoutine(setScrollbar());
 }
 
 void HeterogeneousListController::clearContent() {

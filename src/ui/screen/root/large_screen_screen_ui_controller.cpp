@@ -12,6 +12,7 @@ namespace kav::ui::screen {
 void LargeScreenScreenUIController::describe(tarvo::Description<LargeScreenScreenUIController>& type) {
     type.base<ScreenUIController>();
     type.autoInject(&Values::_toolbarController, "_toolbarController");
+    type.autoInject(&Values::_selectedSatelliteGroup, "_selectedSatelliteGroup");
     type.autoInject(&Values::_officePanel, "_officePanel");
     type.autoInject(&Values::_teleportPanel, "_teleportPanel");
     type.autoInject(&Values::_breadcrumbsPanel, "_breadcrumbsPanel");

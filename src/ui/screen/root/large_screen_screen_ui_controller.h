@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screen/root/screen_ui_controller.h"
+#include "ui/screen/satellite/group/selected_satellite_meta_panel.h"
 #include "ui/screen/sites/site_popup_proxies.h"
 
 namespace kav::services::earthIconManager {
@@ -21,6 +22,7 @@ class ToolbarController;
 
 struct LargeScreenScreenUIControllerValues {
     engine::Handle<toolbar::ToolbarController> _toolbarController;
+    engine::Handle<satellitePanel::SelectedSatelliteGroupProxy> _selectedSatelliteGroup;
     engine::Handle<officePanel::OfficePanelProxy> _officePanel;
     engine::Handle<officePanel::TeleportPanelProxy> _teleportPanel;
     engine::Handle<breadCrumbsPanel::BreadcrumbsPanel> _breadcrumbsPanel;
