@@ -64,11 +64,11 @@ void main() {
     float beyond = max(spread * OVERLAP - 1.0, 0.0);
     float brightness = mix(0.4, 1.0, smoothstep(-0.7, 0.15, dot(camera * inset + toLimb, v3LightPos)));
     float wide = max(1.0 - beyond / (_GlowEnd * OVERLAP - 1.0), 0.0);
-    float glow = 0.075 * wide * wide + 0.30 * exp(-beyond * 30.0);
+    float glow = 0.085 * wide * wide + 0.24 * exp(-beyond * 32.0);
 
     vec3 ray = normalize(point - camera);
     vec3 color = _SpaceColor.rgb + _GlowColor.rgb * glow * brightness + scattered(camera - ray * dot(camera, ray), ray);
-    sky = mix(color, _LimbColor.rgb * brightness, exp(-beyond * 130.0));
+    sky = mix(color, _LimbColor.rgb * brightness, exp(-beyond * 190.0));
 }
 #else
 void main() {

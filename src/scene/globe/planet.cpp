@@ -108,7 +108,7 @@ AtmosphereRing& atmosphere(SceneObject& parent, SceneObject& sun) {
         ._sun = sun,
         ._skyMaterial = sky,
         ._atmoColor = {0.75f, 0.58f, 0.475f},
-        ._ESun = 14,
+        ._ESun = 9,
         ._kr = 0.0005f,
         ._km = 0.0001f,
     });
@@ -134,7 +134,7 @@ EarthView& earthView(SceneObject& parent, SceneObject& sun) {
             ._borders = "earth/borders.bytes",
             ._bordersMaterial = linePaint(Coat::Borders, TRANSPARENT),
             ._lineWidth = lineWidth(1),
-            ._lineColor = WHITE.withAlpha(0.55f),
+            ._lineColor = WHITE.withAlpha(0.62f),
             ._bordersFullVisibilityZoomLevel = 0.55f,
             ._bordersInvisbleZoomLevel = 0.3f,
         }),

@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <glm/geometric.hpp>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
@@ -24,16 +23,18 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+FootprintSurface& plainSurface(SceneObject& parent) {
+    SceneObject& object = parent.addChild();
+    object.add<MeshRenderer>({._material = Material::flat(WHITE)});
+    return object.add<FootprintSurface>();
+}
+
 FootprintView& plainView(SceneObject& parent) {
     SceneObject& object = parent.addChild();
     object.add<MeshRenderer>();
     object.add<utils::LineMesh>();
     object.add<FootprintLinesView>({._lineMaterial = Material::flat(WHITE)});
-    return object.add<FootprintView>({._footPrintSurfaceTemplate = [](SceneObject& view) -> auto& {
-        SceneObject& surface = view.addChild();
-        surface.add<MeshRenderer>({._material = Material::flat(WHITE)});
-        return surface.add<FootprintSurface>();
-    }});
+    return object.add<FootprintView>({._footPrintSurfaceTemplate = &plainSurface});
 }
 
 class FootprintsTest : public support::FleetTest {
@@ -74,13 +75,13 @@ TEST_F(FootprintsTest, ALoadIsDroppedOnlyForItsOwnFootprint) {
     manager.deleteFootprint(fleet.footprint("alps"));
     waitUntilShown("wide");
     EXPECT_THAT(views(), ElementsAre("europe", "wide"));
-    EXPECT_EQ(iconCount(), 2U);
+    EXPECT_EQ(iconCount(), 4U) << "a title and a level each";
 
     create("europe");
     create("alps");
     waitUntilShown("alps");
     EXPECT_THAT(views(), ElementsAre("wide", "europe", "alps"));
-    EXPECT_EQ(iconCount(), 3U);
+    EXPECT_EQ(iconCount(), 6U);
 }
 
 TEST_F(FootprintsTest, RemovalAtAnyMomentLeavesNothingAndTheQueueGoesOn) {
@@ -88,10 +89,11 @@ TEST_F(FootprintsTest, RemovalAtAnyMomentLeavesNothingAndTheQueueGoesOn) {
         create("europe");
         runFrames(frames);
         manager.deleteFootprint(fleet.footprint("europe"));
-        // Long enough for any fade, before a worker can have answered.
-        clock->advance(1);
-        runFrames();
-        clock->advance(1);
+        // Two stalled frames outlast the fade, while the build has hardly moved on.
+        for (int stalls = 0; stalls < 2; ++stalls) {
+            clock->advance(1);
+            runFrames();
+        }
         create("alps");
         waitUntilShown("alps");
         manager.deleteFootprint(fleet.footprint("alps"));
@@ -102,13 +104,12 @@ TEST_F(FootprintsTest, RemovalAtAnyMomentLeavesNothingAndTheQueueGoesOn) {
 }
 
 TEST_F(FootprintsTest, ABrokenFootprintFailsAlone) {
-    console.allow("off the globe");
-    console.allow("has no polygon 7");
     geometry("europe").features[0].geometry.polygons[0].coordinates[1].longitude = 1e30f;
     geometry("atlantic").features[0].geometry.polygons[0].coordinates[1].latitude = NAN;
     geometry("alps").features[0].properties.largest_footprint[0].index = "7";
     for (const char* name : {"europe", "atlantic", "alps", "wide"}) create(name);
     waitUntilShown("wide");
+    EXPECT_EQ(console.take("Task execution failed"), 3);
     EXPECT_THAT(views(), ElementsAre("europe (unseen)", "atlantic (unseen)", "wide"));
 
     manager.deleteFootprint(fleet.footprint("europe"));
@@ -157,8 +158,8 @@ TEST(SampleFootprints, EveryOneIsOutlinedAndFilledToItsEdge) {
     int count = 0;
     for (const auto& file : std::filesystem::directory_iterator(KAV_SAMPLE_CONTOURS)) {
         SCOPED_TRACE(file.path().filename());
-        const auto footprint = kav::utils::JsonSerializer::Deserialize<model::Footprint>(core::readFile(file.path()),
-                                                                             kav::utils::geometryConverters());
+        const auto footprint = kav::utils::JsonSerializer::Deserialize<model::Footprint>(
+            core::readFile(file.path()), kav::utils::geometryConverters());
         ASSERT_TRUE(footprint);
         EXPECT_NO_THROW(FootprintLinesView::createLinesMesh(*footprint));
         for (const model::Polygon* ring : mainCoverageOf(*footprint))

@@ -1,7 +1,7 @@
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include <glm/geometric.hpp>
-
+#include "core/errors.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -57,7 +57,8 @@ TEST(StripMeshBuilder, TheRibbonLiesAcrossItsPathAndRepeatsOncePerWidth) {
 
 TEST(FootprintOutline, NoPolygonIsLeftOutForItsSize) {
     model::Footprint footprint;
-    footprint.features.emplace_back().geometry.polygons.assign(3, model::Polygon(std::vector<model::Coordinate>(20001)));
+    footprint.features.emplace_back().geometry.polygons.assign(3,
+                                                               model::Polygon(std::vector<model::Coordinate>(20001)));
     EXPECT_EQ(footprints::FootprintLinesView::createLinesMesh(footprint).buildMesh()->vertices().size(), 240000U);
 }
 
@@ -86,7 +87,8 @@ TEST_F(GlobeLinesTest, TheWholeFibreNetworkIsDrawnAndTheLastSwitchWins) {
 
 TEST_F(GlobeLinesTest, ALinkReplacesTheLastAndComesDownOnceItHasGoneUp) {
     SceneObject& object = root().addChild();
-    auto& link = object.add<links::OrbitalLink>({.AltitudeRatio = 0.5f, .Steps = 5, .LineMaterial = Material::flat({})});
+    auto& link =
+        object.add<links::OrbitalLink>({.AltitudeRatio = 0.5f, .Steps = 5, .LineMaterial = Material::flat({})});
     runSeconds(1);
     link.Build({10, 10}, {20, 20}, 30);
     link.Build({0, 0}, {0, 90}, 90);
