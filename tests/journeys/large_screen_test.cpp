@@ -238,7 +238,7 @@ TEST_F(LargeScreen, AFadingBreadcrumbTakesNoTapAndStaysWhenItIsNeededAgain) {
 
 TEST_F(LargeScreen, OnATouchPCThePanelsStandOnAToolbarAtTheBottom) {
     // Start-up stops short on this platform, so the panel is shown by hand.
-    console.allow("");
+    console.allow("Footprint convertion not supported");
     start({PlatformId::WindowsPlayer});
     component<kav::ui::screen::aboutUs::AboutUsPanel>().show({0, 0}, false);
     app->wait(2);

@@ -27,7 +27,6 @@ namespace {
 
 constexpr float SAFE_AREA_MARGIN = 16;
 constexpr float TOUCH_PC_KEYBOARD_DPI = 96;
-constexpr float UPRIGHT_LINE = -1;
 
 SceneObject& screenCanvas(SceneObject& parent) {
     SceneObject& canvas = parent.addRect("large screen");
@@ -49,6 +48,13 @@ SceneObject& panelsSafeArea(SceneObject& canvas) {
     return area;
 }
 
+/// It is upright, and stays with the toolbar's buttons when the window is resized.
+ui::WhiteLineAngleController& toolbarLine(SceneObject& canvas) {
+    auto& line = connectorLine(canvas, -1);
+    line.rect().setAnchoring(pinned({1, 1 - TOOLBAR_SHARE}, {0, 0}));
+    return line;
+}
+
 void adjustForTouchPCs(SceneObject& canvas, const Toolbar& bar, const OnScreenKeyboard& keys) {
     ui::screen::TouchPCLayoutAdjusterValues values{._panelsSafeArea = bar.safeArea.rect(),
                                                    ._toolbar = bar.root.rect(),
@@ -64,7 +70,7 @@ LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links) {
     SceneObject& canvas = screenCanvas(parent);
     SceneObject& safeArea = panelsSafeArea(canvas);
     auto& parameters = canvas.add<PanelParameters>(
-        {.blurToRenderTarget = links.blur, .whiteLine = connectorLine(canvas, UPRIGHT_LINE)});
+        {.blurToRenderTarget = links.blur, .whiteLine = toolbarLine(canvas)});
 
     auto& crumbs = breadcrumbs(safeArea);
     const SitePopups sites = sitePopups(safeArea, parameters, links);

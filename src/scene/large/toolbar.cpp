@@ -17,6 +17,9 @@ void wordmark(SceneObject& parent) {
     constexpr float SIZE = 18;
     constexpr float SPACING = 0.28f;
     SceneObject& words = row(parent, "wordmark", {.left = 4, .bottom = 6}, 14);
+    // Unseen against space, it keeps the thin letters readable over a desert.
+    overlay(words, "shade", {-52, -56, -44, -38})
+        .add<Image>({.sprite = Sprite::named("shade"), .color = theme::SPACE.withAlpha(0.8f), .raycastTarget = false});
     says(label(words, {.font = Font::Bold, .size = SIZE, .letterSpacing = SPACING}), "wordmark.operator");
     says(label(words, {.font = Font::Light, .size = SIZE, .letterSpacing = SPACING}, theme::QUIET), "wordmark.subject");
 }
