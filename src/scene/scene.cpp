@@ -15,6 +15,7 @@
 #include "scene/globe/planet.h"
 #include "scene/large/large_screen.h"
 #include "scene/log_console.h"
+#include "scene/mobile/mobile_screen.h"
 #include "scene/splash_screen.h"
 #include "scene/stage.h"
 #include "services/content/config/kav_server_config.h"
@@ -71,8 +72,9 @@ ui::UIManager& userInterface(SceneObject& root, const Stage& stage, const Planet
 
     SceneObject& screens = root.addChild("user interface");
     const LargeScreen large = largeScreen(screens, links);
+    const MobileScreen phone = mobileScreen(screens, stage, globeMarkers);
     auto& layouts = screens.add<ui::screen::ScreenUIControllerProxy>(
-        {._largeScreen = large.controller, ._mobile = large.controller});
+        {._largeScreen = large.controller, ._mobile = phone.controller});
     return screens.add<ui::UIManager>({._sceneUIController = globeMarkers.controller, ._screenUIController = layouts});
 }
 

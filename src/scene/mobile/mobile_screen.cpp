@@ -1,0 +1,72 @@
+#include "scene/mobile/mobile_screen.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "scene/globe/markers.h"
+#include "scene/layers.h"
+#include "scene/mobile/selection_side.h"
+#include "scene/mobile/tools_side.h"
+#include "scene/widgets/on_screen_keyboard.h"
+#include "ui/screen/mobile/mobile_screen_ui_controller.h"
+#include "ui/screen/mobile/mobile_viewport_controller.h"
+#include "ui/screen/search/earth_contextual_location_search_manager.h"
+#include "view/globe/camera/transition_camera_controller.h"
+#include "view/globe/icons/default_earth_icon_attached_panels_service.h"
+
+namespace kav::scene {
+
+using namespace mobile;
+
+namespace {
+
+constexpr float SITE_ZOOM_LEVEL = 0.55f;
+/// Markers keep their size, and would bury a globe that was fitted into less.
+constexpr float SMALLEST_VIEW = 280;
+
+SceneObject& screenCanvas(SceneObject& parent) {
+    SceneObject& canvas = parent.addRect("mobile screen");
+    canvas.setLayer(layers::SCREEN);
+    canvas.setActive(false);
+    canvas.add<CanvasScaler>({.mode = ScaleMode::Expand, .referenceResolution = Vector2(SHORT_SIDE)});
+    canvas.add<Canvas>();
+    return canvas;
+}
+
+}  // namespace
+
+MobileScreen mobileScreen(SceneObject& parent, const Stage& stage, const Markers& markers) {
+    SceneObject& canvas = screenCanvas(parent);
+    auto& parameters = canvas.add<PanelParameters>();
+    const SideBar selection = selectionSide(canvas, parameters);
+    const SideBar tools = toolsSide(canvas, parameters, stage.quit);
+
+    auto& viewport = canvas.add<view::orbitalPage::camera::MobileViewportController>({
+        ._mainCamera = stage.globeCamera,
+        ._earthIconsCamera = stage.iconsCamera,
+        ._sceneUICamera = stage.satellitesCamera,
+        ._eathIconsContainer = markers.icons.transform(),
+        ._worldSatellitesContainer = markers.satellites.transform(),
+        ._leftPanelProxies = selection.proxies,
+        ._rightPanelProxies = tools.proxies,
+        ._minFittedWidth = SMALLEST_VIEW,
+    });
+    auto& sites = canvas.add<services::earthIconManager::DefaultEarthIconAttachedPanelsService>({
+        ._transitionCameraController = stage.transitions,
+        ._earthIconViewManager = markers.icons,
+        ._zoomLevel = SITE_ZOOM_LEVEL,
+    });
+    auto& controller = canvas.add<ui::screen::MobileScreenUIController>({
+        ._toolbarController = tools.root.get<ui::screen::toolbar::ToolbarController>(),
+        ._mobileLeftToolbar = parameters.leftToolbar,
+        ._viewportController = viewport,
+        ._mobileToolbarPanel = parameters.toolbarPanel,
+        ._earthIconAttachedPanelsService = sites,
+        ._earthContextualLocationSearchManager =
+            canvas.add<ui::screen::searchPanel::EarthContextualLocationSearchManager>(tools.proxy(PanelId::SEARCH)),
+        ._virtualKeyboard = onScreenKeyboard(canvas).keyboard,
+    });
+    return {.controller = controller};
+}
+
+}  // namespace kav::scene

@@ -1,0 +1,51 @@
+#include "ui/screen/mobile/mobile_toolbar_panel.h"
+
+#include "engine/scene/rect_transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/controls/button.h"
+#include "ui/screen/toolbar/toolbar_controller.h"
+
+namespace kav::ui::screen::toolbar {
+
+void MobileToolbarPanel::describe(tarvo::Description<MobileToolbarPanel>& type) {
+    type.injectionMethod(&MobileToolbarPanel::setup, "panelsService");
+}
+
+void MobileToolbarPanel::setup(services::panels::PanelsService& panelsService) {
+    panelsService.openPanelChanged.add(this, &MobileToolbarPanel::onOpenPanelChanged);
+}
+
+float MobileToolbarPanel::scaledWidth() const {
+    return rect().width() * rect().localScale().x;
+}
+
+void MobileToolbarPanel::onCreated() {
+    _toggleButton->clicked.add(this, &MobileToolbarPanel::toggle);
+    onRectChanged();
+}
+
+void MobileToolbarPanel::onRectChanged() {
+    shiftStrip(rect().sizeDelta().x);
+}
+
+void MobileToolbarPanel::onOpenPanelChanged(PanelId, PanelId newPanel) {
+    for (const auto& button : _buttons) button->setActive(button->id() == newPanel);
+    if (newPanel == PanelId::SEARCH && !_toolbarVisible) toggle();
+}
+
+void MobileToolbarPanel::toggle() {
+    _toolbarVisible = !_toolbarVisible;
+    _slide.kill();
+    _slide = engine::tweenFloat(*this, _toolbar->offsetMin().x, _toolbarVisible ? 0 : rect().width(),
+                                _transitionDuration, [this](float shift) { shiftStrip(shift); });
+    if (_toolbarVisible) return _toolbar->object().setActive(true);
+
+    _slide.onComplete([this] { _toolbar->object().setActive(false); });
+    _toolbarController->closeAll();
+}
+
+void MobileToolbarPanel::shiftStrip(float shift) const {
+    _toolbar->setOffsets({shift, _toolbar->offsetMin().y}, {rect().sizeDelta().x + shift, _toolbar->offsetMax().y});
+}
+
+}  // namespace kav::ui::screen::toolbar
