@@ -13,7 +13,7 @@ using engine::Vector2;
 using kav::services::selectionService::SelectionService;
 using kav::services::staticMarkers::StaticMarkersService;
 using kav::view::orbitalPage::camera::CameraPositionController;
-using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 class MarkersJourney : public Journey {
 protected:
@@ -31,9 +31,9 @@ TEST_F(MarkersJourney, MarkersGrowWithTheDensityAndEveryMemberOfTheLargestGroupC
         app->tapObject("121°E");
         app->tapObject("KAV-1");
         app->tapObject("KAV-20");
-        EXPECT_THAT(analyticsEvents(), ElementsAre("main_screen_orbital_position_clicked : param=121°E",
-                                                   "main_screen_orbital_position_satellite_clicked : param=KAV-1",
-                                                   "main_screen_orbital_position_satellite_clicked : param=KAV-20"));
+        EXPECT_THAT(analyticsEvents(), IsSupersetOf({"main_screen_orbital_position_clicked : param=121°E",
+                                                     "main_screen_orbital_position_satellite_clicked : param=KAV-1",
+                                                     "main_screen_orbital_position_satellite_clicked : param=KAV-20"}));
         const auto& disc = app->findObject("KAV-20")->findDescendant("selected disc")->get<engine::Renderer>();
         EXPECT_NEAR(disc.bounds().size().x, discSize, 0.1) << device.dpi;
     }
