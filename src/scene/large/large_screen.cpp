@@ -26,7 +26,7 @@ namespace kav::scene {
 namespace {
 
 constexpr float SAFE_AREA_MARGIN = 16;
-constexpr float TOUCH_PC_KEYBOARD_DPI = 96;
+constexpr float TOUCH_PC_KEYBOARD_DPI = 150;
 
 SceneObject& screenCanvas(SceneObject& parent) {
     SceneObject& canvas = parent.addRect("large screen");

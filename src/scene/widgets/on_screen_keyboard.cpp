@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "scene/widgets/controls.h"
+#include "ui/components/common/engine_ui_helper.h"
 
 namespace kav::scene {
 
@@ -11,7 +12,7 @@ using namespace ui::utils::components::virtualKeyboard;
 
 namespace {
 
-constexpr float MAX_WIDTH_CM = 19;
+constexpr float MAX_WIDTH_CM = 17;
 constexpr float KEY_WIDTH = 60;
 constexpr float LETTERS_WIDTH = 11.5f * KEY_WIDTH;
 constexpr float DIGITS_WIDTH = 3 * KEY_WIDTH;
@@ -90,7 +91,16 @@ public:
 
 private:
     void onFrame() override {
-        if (screen() != _screen) arrange();
+        if (screen() == _screen) return;
+        arrange();
+        _movedWhileOpen = transform().localPosition().y == 0;
+    }
+
+    /// A text field would take the keys in their new places for touches beside the keyboard.
+    void onAfterLayout() override {
+        if (!_movedWhileOpen || object().get<VirtualKeyboardScaler>().enabled()) return;
+        _movedWhileOpen = false;
+        object().get<VirtualKeyboard>().opened.raise(ui::utils::EngineUIHelper::getScreenRect(rect()));
     }
 
     void put(SceneObject& keys, int line, float left, float width) const {
@@ -103,6 +113,7 @@ private:
     Handle<SceneObject> _close;
     Screen _screen;
     float _keyHeight = 0;
+    bool _movedWhileOpen = false;
 };
 
 }  // namespace

@@ -13,8 +13,7 @@ using namespace ui::utils::components::textField;
 namespace {
 
 constexpr TextStyle ENTRY{.font = Font::Regular, .size = 15};
-constexpr float SPACE_WIDTH = 4.2f;
-constexpr float CARET_WIDTH = 1.5f;
+constexpr float CARET_WIDTH = 3;  ///< The left half is the gap after the text.
 constexpr float CARET_HEIGHT = 20;
 constexpr float INSET = 14;
 
@@ -35,11 +34,10 @@ private:
 Caret& caretAfter(Text& typed) {
     SceneObject& object = typed.object().parent()->addRect("caret");
     object.rect().setAnchoring(pinned({0, 0.5f}, {CARET_WIDTH, CARET_HEIGHT}));
-    return object.add<Caret>({._image = paint(object, theme::ACCENT),
+    return object.add<Caret>({._image = paint(overlay(object, "bar", {.left = CARET_WIDTH / 2}), theme::ACCENT),
                               ._width = CARET_WIDTH,
                               ._target = typed.rect(),
-                              ._text = typed,
-                              ._spaceWidth = SPACE_WIDTH});
+                              ._text = typed});
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ TextEntry textEntry(SceneObject& parent, std::string name, std::string placehold
     window.add<LayoutElement>({.minHeight = theme::ROW, .flexibleWidth = 1});
     window.add<RectClip>();
     Text& placeholder = says(label(window, ENTRY, theme::QUIET.withAlpha(0.75f)), std::move(placeholderKey));
-    placeholder.rect().setAnchoring(stretched({.left = 2 * CARET_WIDTH, .right = INSET}));
+    placeholder.rect().setAnchoring(stretched({.left = CARET_WIDTH + 1, .right = INSET}));
 
     SceneObject& line = overlay(window, "line");
     Text& typed = label(line, ENTRY);

@@ -15,7 +15,7 @@ struct CaretValues {
     float _width = 2;
     engine::Handle<engine::RectTransform> _target;  ///< As wide as the text, and anchored as the caret is.
     engine::Handle<engine::Text> _text;
-    float _spaceWidth = 0;  ///< For each space at the end of the text, which has no width there.
+    float _spaceWidth = 0;  ///< For each space at the end of the text, where the target leaves those out.
 };
 
 /// The blinking bar after the last character of a text field.
