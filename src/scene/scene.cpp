@@ -72,9 +72,9 @@ ui::UIManager& userInterface(SceneObject& root, const Stage& stage, const Planet
 
     SceneObject& screens = root.addChild("user interface");
     const LargeScreen large = largeScreen(screens, links);
-    const MobileScreen phone = mobileScreen(screens, stage, globeMarkers);
-    auto& layouts = screens.add<ui::screen::ScreenUIControllerProxy>(
-        {._largeScreen = large.controller, ._mobile = phone.controller});
+    auto& phone = mobileScreen(screens, links, stage, globeMarkers);
+    auto& layouts =
+        screens.add<ui::screen::ScreenUIControllerProxy>({._largeScreen = large.controller, ._mobile = phone});
     return screens.add<ui::UIManager>({._sceneUIController = globeMarkers.controller, ._screenUIController = layouts});
 }
 

@@ -35,11 +35,13 @@ SceneObject& screenCanvas(SceneObject& parent) {
 
 }  // namespace
 
-MobileScreen mobileScreen(SceneObject& parent, const Stage& stage, const Markers& markers) {
+ui::screen::ScreenUIController& mobileScreen(SceneObject& parent, const ScreenLinks& links, const Stage& stage,
+                                             const Markers& markers) {
     SceneObject& canvas = screenCanvas(parent);
     auto& parameters = canvas.add<PanelParameters>();
+    // In this order, so that the tools' strip does not cover a panel that needs the whole width.
+    const SideBar tools = toolsSide(canvas, parameters, links);
     const SideBar selection = selectionSide(canvas, parameters);
-    const SideBar tools = toolsSide(canvas, parameters, stage.quit);
 
     auto& viewport = canvas.add<view::orbitalPage::camera::MobileViewportController>({
         ._mainCamera = stage.globeCamera,
@@ -56,7 +58,7 @@ MobileScreen mobileScreen(SceneObject& parent, const Stage& stage, const Markers
         ._earthIconViewManager = markers.icons,
         ._zoomLevel = SITE_ZOOM_LEVEL,
     });
-    auto& controller = canvas.add<ui::screen::MobileScreenUIController>({
+    return canvas.add<ui::screen::MobileScreenUIController>({
         ._toolbarController = tools.root.get<ui::screen::toolbar::ToolbarController>(),
         ._mobileLeftToolbar = parameters.leftToolbar,
         ._viewportController = viewport,
@@ -66,7 +68,6 @@ MobileScreen mobileScreen(SceneObject& parent, const Stage& stage, const Markers
             canvas.add<ui::screen::searchPanel::EarthContextualLocationSearchManager>(tools.proxy(PanelId::SEARCH)),
         ._virtualKeyboard = onScreenKeyboard(canvas).keyboard,
     });
-    return {.controller = controller};
 }
 
 }  // namespace kav::scene

@@ -1,22 +1,28 @@
 #include "scene/mobile/selection_side.h"
 
 #include "engine/ui/rect_clip.h"
+#include "scene/panels/satellite_content.h"
 #include "scene/panels/site_panels.h"
 #include "ui/screen/mobile/left_panel_title_controller.h"
 #include "ui/screen/mobile/left_panels_manager.h"
 #include "ui/screen/mobile/mobile_left_toolbar.h"
+#include "ui/screen/mobile/mobile_satellite_panels.h"
 #include "ui/screen/mobile/mobile_site_panels.h"
 
 namespace kav::scene::mobile {
 
 using namespace ui::screen::mobileLeftPanels;
+using namespace ui::screen::satellitePanel;
 using namespace ui::screen::utils;
 
 namespace {
 
-/// For what is used while watching the globe.
-constexpr PanelWidth NARROW{290, 210};
-constexpr PanelWidth WIDE{340, FULL_WIDTH};
+// A checklist is used while watching the globe; a text can do with a strip of it, and a page with none.
+constexpr PanelWidth CHECKLIST{290, 212};
+constexpr PanelWidth TEXT{290, 256};
+constexpr PanelWidth PAGE{400, FULL_WIDTH};
+/// Opaque, since some panels draw a line of their own in the same place.
+constexpr Color TITLE_LINE = Color::hex(0x303A4A);
 
 LeftPanelTitleController& titleBar(SceneObject& parent) {
     SceneObject& bar = row(parent, "title bar", {.left = theme::PADDING - 2, .right = 8}, 12);
@@ -36,6 +42,24 @@ LeftPanelTitleController& titleBar(SceneObject& parent) {
     });
 }
 
+AutoLoadingTemplate& satelliteFootprintsPanel(SceneObject& root) {
+    panelSheet(root, CHECKLIST, BAR);
+    root.add<MobileSatelliteFootprintPanel>(footprintChecklist(root, root, 1));
+    return root.add<MobileSatelliteFootprintAutoLoadingTemplate>();
+}
+
+AutoLoadingTemplate& satelliteMapsPanel(SceneObject& root) {
+    panelSheet(root, PAGE, BAR);
+    root.add<MobileSatelliteFootprints2DPanel>(footprintMaps(root, root, 0));
+    return root.add<MobileSatelliteFootprints2DAutoLoadingtemplate>();
+}
+
+AutoLoadingTemplate& satelliteDetailsPanel(SceneObject& root) {
+    panelSheet(root, PAGE, BAR);
+    root.add<MobileSatelliteDetailsPanel>(satelliteDetails(root, 0, DetailColumns::One));
+    return root.add<MobileSatelliteDetailAutoLoadingtemplate>();
+}
+
 AutoLoadingTemplate& teleportSheet(SceneObject& root, PanelWidth width) {
     root.rect().setPivot({0, 1});
     panelSheet(root, width);
@@ -48,23 +72,29 @@ AutoLoadingTemplate& teleportSheet(SceneObject& root, PanelWidth width) {
 
 AutoLoadingTemplate& teleportFootprintsPanel(SceneObject& root) {
     root.add<MobileTeleportFootprintsPanel>(teleportFootprints(root, false));
-    return teleportSheet(root, NARROW);
+    return teleportSheet(root, CHECKLIST);
 }
 
 AutoLoadingTemplate& teleportDetailsPanel(SceneObject& root) {
     TeleportDetailsPanel& details = teleportDetails(root);
     fillingHeight(details.object());
     root.add<MobileTeleportDetailsPanel>(details);
-    return teleportSheet(root, NARROW);
+    return teleportSheet(root, TEXT);
 }
 
 AutoLoadingTemplate& officePanel(SceneObject& root) {
-    panelSheet(root, NARROW, BAR);
+    panelSheet(root, TEXT, BAR);
     root.add<MobileOfficePanel>(officeContent(root));
     return root.add<MobileOfficeAutoLoadingTemplate>();
 }
 
 void addPanels(SideBar& side) {
+    const std::vector satellite{PanelId::MOBILE_SATELLITE_FOOTPRINTS, PanelId::MOBILE_SATELLITE_FOOTPRINTS_2D,
+                                PanelId::MOBILE_SATELLITE_DETAILS};
+    side.addPanel(PanelId::MOBILE_SATELLITE_FOOTPRINTS, "footprint", satelliteFootprintsPanel, satellite);
+    side.addPanel(PanelId::MOBILE_SATELLITE_FOOTPRINTS_2D, "image", satelliteMapsPanel, satellite);
+    side.addPanel(PanelId::MOBILE_SATELLITE_DETAILS, "info", satelliteDetailsPanel, satellite);
+
     const std::vector teleport{PanelId::MOBILE_TELEPORT_FOOTPRINTS, PanelId::MOBILE_TELEPORT_DETAILS};
     side.addPanel(PanelId::MOBILE_TELEPORT_FOOTPRINTS, "footprint", teleportFootprintsPanel, teleport);
     side.addPanel(PanelId::MOBILE_TELEPORT_DETAILS, "info", teleportDetailsPanel, teleport);
@@ -83,7 +113,7 @@ SideBar selectionSide(SceneObject& canvas, PanelParameters& parameters) {
     paint(background, theme::PANEL);
     rule(background, Edge::Right, theme::BORDER);
     LeftPanelTitleController& title = titleBar(side.panels);
-    Image& line = rule(side.panels, Edge::Top, theme::BORDER);
+    Image& line = rule(side.panels, Edge::Top, TITLE_LINE);
 
     auto& controller = side.addController();
     parameters.leftPanelsManager = side.root.add<LeftPanelsManager>(

@@ -59,8 +59,8 @@ SideBar::SideBar(SceneObject& canvas, const std::string& name, Edge edge, PanelP
     rule(buttons, oppositeOf(edge), theme::BORDER);
 }
 
-void SideBar::addPanel(PanelId panelId, const std::string& sprite, PanelRecipe recipe,
-                       std::vector<PanelId> compatible) {
+SceneObject& SideBar::addPanel(PanelId panelId, const std::string& sprite, PanelRecipe recipe,
+                               std::vector<PanelId> compatible) {
     SceneObject& button = squareButton(buttons, toString(panelId) + " button", sprite).object();
     Image& glyph = button.child(button.childCount() - 1).get<Image>();
     Image& light = button.add<Image>({.sprite = Sprite::named("blank"), .color = theme::ACCENT});
@@ -82,6 +82,7 @@ void SideBar::addPanel(PanelId panelId, const std::string& sprite, PanelRecipe r
     slot.add<Murvane::Engine::Core::templates::AutoTemplateLoader>(
         {._template = std::move(load), ._parameters = _parameters});
     proxies.emplace_back(slot.add<ToolPanelProxy>(panelId));
+    return button;
 }
 
 ToolbarController& SideBar::addController() const {

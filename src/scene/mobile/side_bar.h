@@ -25,8 +25,9 @@ public:
 
     SideBar(SceneObject& canvas, const std::string& name, Edge edge, PanelParameters& parameters);
 
-    /// The left toolbar offers the button while one of the `compatible` panels is open.
-    void addPanel(PanelId panelId, const std::string& sprite, PanelRecipe recipe, std::vector<PanelId> compatible = {});
+    /// Returns the panel's button, which the left toolbar offers while one of the `compatible` panels is open.
+    SceneObject& addPanel(PanelId panelId, const std::string& sprite, PanelRecipe recipe,
+                          std::vector<PanelId> compatible = {});
     /// Once all panels have been added.
     ui::screen::toolbar::ToolbarController& addController() const;
 

@@ -4,6 +4,8 @@
 
 #include "scene/panels/about_panel.h"
 #include "scene/panels/filters_panel.h"
+#include "scene/panels/footprints_panel.h"
+#include "scene/panels/link_panel.h"
 #include "scene/panels/search_panel.h"
 #include "scene/widgets/panels.h"
 #include "ui/components/scaling/ui_module_scaler.h"
@@ -35,9 +37,9 @@ SideBar::PanelRecipe tool(std::string titleKey, PanelWidth width, std::function<
 }
 
 /// A screen that lies on its side has no height to spare for the header: the lit button names the panel and closes it.
-void yieldHeader(const PanelFrame& frame) {
+void yieldHeader(const PanelFrame& frame, float marginInstead) {
     SceneObject& header = *frame.closeButton.object().parent();
-    SceneObject& margin = withHeight(frame.body.addRect("margin"), (BAR - theme::ROW) / 2);
+    SceneObject& margin = withHeight(frame.body.addRect("margin"), marginInstead);
     followScreen(frame.root, [&header, &margin](Vector2 screenSize) {
         header.setActive(isUpright(screenSize));
         margin.setActive(!isUpright(screenSize));
@@ -45,8 +47,13 @@ void yieldHeader(const PanelFrame& frame) {
 }
 
 void search(const PanelFrame& frame) {
-    yieldHeader(frame);
+    yieldHeader(frame, (BAR - theme::ROW) / 2);
     searchPanel(frame);
+}
+
+void footprints(const PanelFrame& frame) {
+    yieldHeader(frame, 0);
+    footprintsPanel(frame);
 }
 
 /// Takes all the screen that the toolbar leaves.
@@ -77,10 +84,18 @@ AutoLoadingTemplate& aboutPage(SceneObject& root) {
         {._background = background.rect(), ._content = content.rect(), ._closeButton = close.rect()});
 }
 
-void addPanels(SideBar& side) {
+void addPanels(SideBar& side, const LinkDisplay& linkDisplay) {
+    const auto link = [linkDisplay](const PanelFrame& frame) {
+        yieldHeader(frame, 10);
+        linkPanel(frame, linkDisplay, true);
+    };
     side.addPanel(PanelId::SEARCH, "search", tool("search.title", {320, FULL_WIDTH}, search));
+    side.addPanel(PanelId::LINK, "link", tool("link.title", {320, 256}, link));
     side.addPanel(PanelId::FILTERS, "layers", tool("filters.title", {290, 270}, filtersPanel));
     side.addPanel(PanelId::ABOUT_US, "info", aboutPage);
+    // Until a service word shows it.
+    side.addPanel(PanelId::FOOTPRINTS, "footprint", tool("footprintPanel.title", {290, 220}, footprints))
+        .setActive(false);
 }
 
 Button& toggle(SceneObject& parent) {
@@ -94,15 +109,15 @@ Button& toggle(SceneObject& parent) {
 
 }  // namespace
 
-SideBar toolsSide(SceneObject& canvas, PanelParameters& parameters, std::function<void()> quit) {
+SideBar toolsSide(SceneObject& canvas, PanelParameters& parameters, const ScreenLinks& links) {
     SideBar side(canvas, "tools side", Edge::Right, parameters);
     side.buttons.setActive(false);
     withHeight(side.buttons.addRect("room for the toggle"), BAR);
-    addPanels(side);
+    addPanels(side, links.linkDisplay);
 
     spacer(side.buttons);
     Button& quitButton = squareButton(side.buttons, "quit button", "power");
-    quitButton.clicked.add(std::move(quit));
+    quitButton.clicked.add(links.quit);
     quitButton.object().add<ui::screen::QuitButton>();
 
     // On the toggle, which keeps its size when the phone is turned, so that the strip stays where it is.
