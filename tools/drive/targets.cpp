@@ -14,6 +14,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/events/pointer_handlers.h"
+#include "engine/ui/on_top.h"
+#include "engine/ui/rect_clip.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -71,11 +73,16 @@ bool isFadedOut(const SceneObject& object) {
     return false;
 }
 
+bool isClippedAt(const SceneObject& object, Vector2 point) {
+    if (findRunning<RectClip>(object) && !screenRectOf(object.rect()).contains(point)) return true;
+    return object.parent() && !findRunning<OnTop>(object) && isClippedAt(*object.parent(), point);
+}
+
 std::optional<Rect> visibleAreaOf(const SceneObject& object) {
     const std::optional<Rect> area = areaOf(object);
     const Rect wholeScreen = Rect::between({0, 0}, {screen().width, screen().height});
     const bool visible = area && area->width != 0 && area->height != 0 && wholeScreen.contains(area->center());
-    return visible && !isFadedOut(object) ? area : std::nullopt;
+    return visible && !isFadedOut(object) && !isClippedAt(object, area->center()) ? area : std::nullopt;
 }
 
 std::optional<Target> targetFor(SceneObject& object) {

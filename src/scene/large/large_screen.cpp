@@ -69,8 +69,8 @@ void adjustForTouchPCs(SceneObject& canvas, const Toolbar& bar, const OnScreenKe
 LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links) {
     SceneObject& canvas = screenCanvas(parent);
     SceneObject& safeArea = panelsSafeArea(canvas);
-    auto& parameters = canvas.add<PanelParameters>(
-        {.blurToRenderTarget = links.blur, .whiteLine = toolbarLine(canvas)});
+    auto& parameters =
+        canvas.add<PanelParameters>({.blurToRenderTarget = links.blur, .whiteLine = toolbarLine(canvas)});
 
     auto& crumbs = breadcrumbs(safeArea);
     const SitePopups sites = sitePopups(safeArea, parameters, links);
@@ -81,7 +81,7 @@ LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links) {
         toolPanel(bar, PanelId::FOOTPRINTS, "footprint", "footprintPanel.title", 340, footprintsPanel);
     footprints.button.object().setActive(false);
     const Tool search = toolPanel(bar, PanelId::SEARCH, "search", "search.title", 372, fittedSearchPanel);
-    toolPanel(bar, PanelId::LINK, "link", "link.title", 320,
+    toolPanel(bar, PanelId::LINK, "link", "link.title", 304,
               [globe = links.linkDisplay](const PanelFrame& frame) { linkPanel(frame, globe, false); });
     toolPanel(bar, PanelId::FILTERS, "layers", "filters.title", 300, filtersPanel);
     toolPanel(bar, PanelId::ABOUT_US, "info", "about.title", 420, aboutPanel);

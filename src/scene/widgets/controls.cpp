@@ -16,7 +16,7 @@ public:
 
 private:
     void onAfterLayout() override {
-        _group->setAlpha(_button->interactable() ? 1 : 0.35f);
+        _group->setAlpha(_button->interactable() ? 1 : 0.45f);
         _group->setBlocksRaycasts(_button->interactable());
     }
 
@@ -24,22 +24,21 @@ private:
     Handle<CanvasGroup> _group;
 };
 
+/// A solid ground that goes while the button there cannot be used, since dark lettering on a dim one would not read.
+class SolidWhenUsable final : public Component {
+public:
+    SolidWhenUsable(Button& button, Image& ground) : _button(button), _ground(ground) {}
+
+private:
+    void onAfterLayout() override { _ground->setColor(theme::ACCENT.withAlpha(_button->interactable() ? 1 : 0)); }
+
+    Handle<Button> _button;
+    Handle<Image> _ground;
+};
+
 Button& buttonOn(SceneObject& object) {
     Button& button = object.add<Button>(glowWhenPressed(object));
     object.add<DimmedWhenDisabled>(button, object.add<CanvasGroup>());
-    return button;
-}
-
-Button& captionedButton(SceneObject& parent, std::string name, std::string key, const std::string& sprite, Color ground,
-                        Color ink) {
-    SceneObject& object = withHeight(parent.addRect(std::move(name)), theme::ROW);
-    object.add<HorizontalLayoutGroup>(
-        {.padding = Padding::symmetric(12, 0), .spacing = 8, .along = Align::Center, .across = Align::Center});
-    paint(object, ground);
-    Button& button = buttonOn(object);
-    frame(object, theme::ACCENT);
-    if (!sprite.empty()) icon(object, sprite, ink, 18);
-    says(label(object, theme::SECTION, ink), std::move(key));
     return button;
 }
 
@@ -93,11 +92,21 @@ Button& closeButton(SceneObject& parent) {
 }
 
 Button& outlineButton(SceneObject& parent, std::string name, std::string key, const std::string& sprite) {
-    return captionedButton(parent, std::move(name), std::move(key), sprite, TRANSPARENT, theme::LIGHT_ACCENT);
+    SceneObject& object = withHeight(parent.addRect(std::move(name)), theme::ROW);
+    object.add<HorizontalLayoutGroup>(
+        {.padding = Padding::symmetric(12, 0), .spacing = 8, .along = Align::Center, .across = Align::Center});
+    Button& button = buttonOn(object);
+    Image& ground = paint(object, TRANSPARENT);
+    frame(object, theme::ACCENT);
+    if (!sprite.empty()) contrastWith(ground, {icon(object, sprite, theme::LIGHT_ACCENT, 18)});
+    contrastWith(ground, {says(label(object, theme::SECTION, theme::LIGHT_ACCENT), std::move(key))});
+    return button;
 }
 
 Button& solidButton(SceneObject& parent, std::string name, std::string key, const std::string& sprite) {
-    return captionedButton(parent, std::move(name), std::move(key), sprite, theme::ACCENT, theme::ON_ACCENT);
+    Button& button = outlineButton(parent, std::move(name), std::move(key), sprite);
+    button.object().add<SolidWhenUsable>(button, button.object().get<Image>());
+    return button;
 }
 
 Medallion medallion(SceneObject& parent, std::string name, const std::string& sprite, float diameter) {

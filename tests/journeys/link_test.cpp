@@ -1,0 +1,180 @@
+#include <atomic>
+#include <filesystem>
+
+#include "core/files.h"
+#include "core/text.h"
+#include "journeys/journey.h"
+#include "services/markers/static_markers_service.h"
+#include "services/panels/panels_service.h"
+#include "ui/components/text_field/text_field.h"
+
+namespace journeys {
+namespace {
+
+using kav::services::staticMarkers::StaticMarkersService;
+using sample::Fault;
+
+class LinkJourney : public Journey {
+protected:
+    void SetUp() override {
+        // Whatever a test breaks, the preloading runs into as well.
+        for (const char* noise : {"Unable to download", "Default task failed", "Task execution failed"})
+            console.allow(noise);
+    }
+
+    void openAssistant() {
+        launch();
+        app->tapObject("LINK button");
+    }
+
+    void enter(const std::string& role, const std::string& place) {
+        app->tapObject(role + " field");
+        app->type(place);
+    }
+
+    void showLinksTo(const std::string& place, const std::string& found) {
+        enter("destination", place);
+        app->waitText(found);
+        app->tapObject("link search button");
+        app->waitObject("orbital link");
+    }
+
+    void spoil(std::string_view paths, Fault fault) {
+        server.setFaultHook([=](const std::string& path) { return path.starts_with(paths) ? fault : Fault::none; });
+    }
+
+    void expectMessage(const std::string& name, const std::string& reason) {
+        app->waitObject(name + " message");
+        EXPECT_EQ(analyticsEvents().back(), "link_assistant_search_fails_because_" + reason + " : ");
+    }
+
+    const std::string& textOf(const std::string& role) const {
+        return app->findObject(role + " field")->get<kav::ui::utils::components::textField::TextField>().text();
+    }
+
+    /// Navigation waits for the footprint, however long the server takes.
+    void stepUntil(const std::string& count, const std::function<void()>& step) {
+        for (int tries = 0; tries < 200 && !app->shows(count); ++tries) {
+            step();
+            app->wait(0.6);
+        }
+        ASSERT_TRUE(app->shows(count));
+    }
+
+    float heightOf(const std::string& name) { return -app->positionOfObject(name).y; }
+};
+
+TEST_F(LinkJourney, LisbonToNairobiIsDrawnSteppedThroughSwappedAndReset) {
+    openAssistant();
+    enter("source", "Lisbon");
+    app->waitText("Lisbon, Portugal");
+    showLinksTo("Nairobi", "Nairobi, Kenya");
+    for (const char* text : {"LISBON, PORTUGAL", "TAGUS", "✓ Video and Data support", "16°E", "East Africa Ku-band",
+                             "1 of 3", "Tagus", "EAST AFRICA"})
+        app->waitText(text);
+    app->wait(2);
+    const engine::Vector2 onTheWayUp =
+        (app->positionOfObject("KAV-7") + app->positionOfObject("teleport - Tagus")) / 2.f;
+    float whitest = 0;
+    for (int dx = -30; dx <= 30; ++dx)
+        whitest = std::max(whitest, app->pixel(static_cast<int>(onTheWayUp.x) + dx, static_cast<int>(onTheWayUp.y)).b);
+    EXPECT_GT(whitest, 0.95f);
+
+    stepUntil("3 of 3", [&] { app->tapObject("previous link button"); });
+    const engine::Vector2 card = app->positionOfObject("satellite step");
+    stepUntil("1 of 3", [&] { app->drag(card, card - engine::Vector2(90, 0), 0.2f); });
+    stepUntil("2 of 3", [&] { app->tapObject("next link button"); });
+
+    app->tapObject("new search button");
+    app->tapObject("swap button");
+    app->wait(1);
+    EXPECT_FALSE(app->findObject("orbital link"));
+    EXPECT_FALSE(app->shows("Tagus"));
+    EXPECT_GT(heightOf("destination field"), heightOf("source field"));
+    app->tapObject("link search button");
+    EXPECT_GT(heightOf("destination step"), heightOf("source step"));
+
+    app->key(engine::Key::Escape);
+    app->wait(1);
+    service<kav::services::panels::PanelsService>().onReset.raise();
+    app->tapObject("LINK button");
+    EXPECT_GT(heightOf("source field"), heightOf("destination field"));
+    EXPECT_EQ(textOf("source") + textOf("destination"), "");
+    EXPECT_FALSE(app->findObject("loading message"));
+}
+
+TEST_F(LinkJourney, LongPressesFillTheFieldsAndTheFlatStripEndsTheResults) {
+    openAssistant();
+    app->wait(1.5);
+    app->longPress({640, 400});
+    app->longPress({560, 300});
+    EXPECT_EQ(textOf("destination"), "18.00,20.00");
+    EXPECT_NE(textOf("source"), "");
+
+    app->tapObject("cband");
+    app->waitObject("destination places");
+    app->waitObject("source places");
+    app->tapObject("link search button");
+    app->waitObject("orbital link");
+    service<StaticMarkersService>().setSatelliteDisplayMode(StaticMarkersService::SatelliteDisplayMode::SATELLITES_2D);
+    app->waitObject("swap button");
+    EXPECT_FALSE(app->findObject("orbital link"));
+}
+
+TEST_F(LinkJourney, EachFailureIsSaidInTheButtonsPlace) {
+    spoil("/assets/", Fault::serverError);
+    openAssistant();
+    app->tapObject("message slot");
+    expectMessage("emptyField", "empty_field");
+
+    enter("destination", "Nairobi");
+    expectMessage("noLinkFound", "no_link_found");
+
+    server.stop();
+    app->type("x");
+    expectMessage("noConnection", "no_connection");
+}
+
+TEST_F(LinkJourney, APathSearchThatFailsSaysSo) {
+    // Links through a teleport of unknown status cannot be sorted.
+    const std::string fleet = "json/satelliteIncludeAsso.json";
+    writeResource(fleet, core::replaceAll(core::readFile(folder / ("resources/" + fleet)), "\"owned\"", "\"leased\""));
+    spoil("/api/satellites", Fault::serverError);
+    console.allow(server.origin());
+    openAssistant();
+    enter("destination", "Nairobi");
+    expectMessage("networkError", "network_error");
+}
+
+TEST_F(LinkJourney, AFootprintThatDoesNotLoadBlocksNoStep) {
+    openAssistant();
+    enter("destination", "Nairobi");
+    app->waitText("Nairobi, Kenya");
+    app->waitObject("link search button");
+    server.stop();
+    std::filesystem::remove_all(dataFolder() + "/data/json");
+
+    app->tapObject("link search button");
+    stepUntil("3 of ", [&] { app->tapObject("next link button"); });
+}
+
+TEST_F(LinkJourney, AnOvertakenAnswerChangesNothing) {
+    std::atomic<bool> asked = false;
+    server.setFaultHook([&](const std::string& path) {
+        if (!path.starts_with("/maps/")) return Fault::none;
+        asked = true;
+        return Fault::stall;
+    });
+    openAssistant();
+    enter("destination", "Oslo");
+    app->waitUntil("the place search", [&] { return asked.load(); });
+    for (int i = 0; i < 4; ++i) app->key(engine::Key::Backspace);
+    server.setFaultHook({});
+
+    enter("source", "Lisbon");
+    app->waitText("Lisbon, Portugal");
+    EXPECT_FALSE(app->shows("Oslo"));
+}
+
+}  // namespace
+}  // namespace journeys
