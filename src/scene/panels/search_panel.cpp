@@ -15,6 +15,7 @@ using namespace ui::screen::searchPanel;
 namespace {
 
 constexpr float BENEATH_FIELD = 8;
+constexpr float PLACE_ZOOM_LEVEL = 0.7f;
 constexpr float MIN_RESULTS_HEIGHT = 4 * theme::ROW;
 /// Leaves room for the on-screen keyboard, and for the near side of the orbit.
 constexpr float BOTTOM_MARGIN = 184;
@@ -115,7 +116,8 @@ LayoutElement& searchPanel(const PanelFrame& frame) {
                      .failed = notice(notices, "failed", "warning", theme::C_BAND)},
         ._locationResultsPanel = places,
         ._locationResultsComboBox = placeChoice,
-        ._locationFocuser = frame.root.add<LocationFocuser>({._locationsComboBox = placeChoice}),
+        ._locationFocuser = frame.root.add<LocationFocuser>(
+            {._locationsComboBox = placeChoice, ._centerOnLocationZoomLevel = PLACE_ZOOM_LEVEL}),
         ._closeButton = frame.closeButton,
     });
     return results.get<LayoutElement>();

@@ -45,6 +45,22 @@ private:
     Handle<Image> _border;
 };
 
+/// Marks the selected row of an open combo box, which in a short list is not the one in the middle.
+class LitWhileChosen final : public Component {
+public:
+    LitWhileChosen(ComboBoxElementViewTemplate& view, Text& name) : _view(view), _name(name) {}
+
+private:
+    void onFirstFrame() override { _box = object().findInParents<ComboBox>(); }
+    void onAfterLayout() override {
+        _name->setColor(_box->isOpen() && _view->shows(_box->selectedElement()) ? theme::LIGHT_ACCENT : theme::TEXT);
+    }
+
+    Handle<ComboBoxElementViewTemplate> _view;
+    Handle<Text> _name;
+    Handle<ComboBox> _box;
+};
+
 /// Clips its children, and can be dragged between them.
 SceneObject& viewport(SceneObject& object) {
     paint(object, TRANSPARENT);
@@ -74,7 +90,9 @@ ListElementTemplate& comboRow(SceneObject& parent) {
     withHeight(root, theme::ROW).add<Selectable>(glowWhenPressed(root));
     Text& name = label(root);
     placed(name.object(), stretched({.left = 14, .right = theme::ROW}));
-    return root.add<ComboBoxElementViewTemplate>(name);
+    auto& view = root.add<ComboBoxElementViewTemplate>(name);
+    root.add<LitWhileChosen>(view, name);
+    return view;
 }
 
 }  // namespace
@@ -118,7 +136,6 @@ ComboBox& comboBox(SceneObject& parent, std::string name, int openLines) {
     slot.add<Slot>();
     root.rect().setAnchoring({.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .sizeDelta = {0, theme::ROW}});
     paint(root, theme::FIELD);
-    paint(placed(root.addRect("chosen line"), root.rect().anchoring()), theme::RAISED.withAlpha(0.04f));
 
     SceneObject& window = viewport(overlay(root, "list"));
     RectTransform& content = window.addRect("content").rect();

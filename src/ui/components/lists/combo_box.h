@@ -82,6 +82,7 @@ class ComboBoxElementViewTemplate final : public RowOf<ComboBox::ComboBoxElement
 public:
     explicit ComboBoxElementViewTemplate(engine::Handle<engine::Text> text) : _text(std::move(text)) {}
 
+    bool shows(const ListElement& item) const { return _element && _element->element == item; }
     void onPointerClick(const engine::PointerEvent&) override { _element->onSelected(); }
 
 private:
