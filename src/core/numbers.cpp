@@ -28,6 +28,12 @@ T parse(std::string_view text) {
     throw FormatError("Not a valid number : '" + std::string(text) + "'");
 }
 
+bool parseBoolean(std::string_view text) {
+    const std::string word = toLower(trim(text));
+    if (word != "true" && word != "false") throw FormatError("'" + std::string(text) + "' is neither true nor false");
+    return word == "true";
+}
+
 template std::optional<int> tryParse(std::string_view);
 template std::optional<int64_t> tryParse(std::string_view);
 template std::optional<float> tryParse(std::string_view);

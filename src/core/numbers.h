@@ -15,4 +15,7 @@ std::optional<T> tryParse(std::string_view text);
 template <class T>
 T parse(std::string_view text);
 
+/// "true" or "false" in any case, with or without white space around it. Throws FormatError for anything else.
+bool parseBoolean(std::string_view text);
+
 }  // namespace core

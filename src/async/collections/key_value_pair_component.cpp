@@ -58,9 +58,7 @@ std::string KeyValuePairComponent::GetString(const std::string& name) const {
 }
 
 bool KeyValuePairComponent::GetBool(const std::string& name) const {
-    const std::string text = core::toLower(core::trim(GetString(name)));
-    if (text != "true" && text != "false") throw core::FormatError(name + " is neither True nor False");
-    return text == "true";
+    return core::parseBoolean(GetString(name));
 }
 
 std::uint8_t KeyValuePairComponent::GetByte(const std::string& name) const {

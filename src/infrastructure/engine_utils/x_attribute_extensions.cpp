@@ -1,8 +1,6 @@
 #include "infrastructure/engine_utils/x_attribute_extensions.h"
 
-#include "core/errors.h"
 #include "core/numbers.h"
-#include "core/text.h"
 
 namespace halcyra::xml {
 
@@ -19,9 +17,7 @@ float XAttributeExtensions::toFloat(std::string_view value) {
 }
 
 bool XAttributeExtensions::toBool(std::string_view value) {
-    const std::string word = core::toLower(core::trim(value));
-    if (word != "true" && word != "false") throw core::FormatError("Not a boolean : '" + std::string(value) + "'");
-    return word == "true";
+    return core::parseBoolean(value);
 }
 
 }  // namespace halcyra::xml

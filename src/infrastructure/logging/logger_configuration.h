@@ -8,7 +8,7 @@ namespace halcyra::logging {
 /// Adds the appenders and rules of an XML text to the LogManager:
 ///
 ///     <logging>
-///       <appenders><appender type="File" name="file" filename="app.log" layout="${level} ${message}"/></appenders>
+///       <appenders><appender type="File" name="file" filename="${specialfolder:data}/logs/app.log"/></appenders>
 ///       <rules><rule pattern="kav\.services" minLevel="INFO" appenders="file, defaultEngineConsole"/></rules>
 ///     </logging>
 ///

@@ -7,6 +7,7 @@
 #include "infrastructure/engine_utils/auto_template_loader.h"
 #include "infrastructure/engine_utils/enumerable_utils.h"
 #include "infrastructure/engine_utils/framerate_limiter.h"
+#include "infrastructure/engine_utils/inspector_attributes.h"
 #include "infrastructure/engine_utils/multimap.h"
 #include "infrastructure/engine_utils/scene_object_pool.h"
 #include "infrastructure/engine_utils/scene_object_utils.h"
@@ -24,7 +25,9 @@ using utils::SceneObjectUtils;
 
 struct Loaded final : templates::AutoLoadingTemplate {
     void onCreated() override { positionWhenCreated = transform().position(); }
-    void onInstantiated(templates::AutoLoadingTemplateParameters* parameters) override { received.push_back(parameters); }
+    void onInstantiated(templates::AutoLoadingTemplateParameters* parameters) override {
+        received.push_back(parameters);
+    }
 
     Vector3 positionWhenCreated{-1};
     std::vector<templates::AutoLoadingTemplateParameters*> received;
@@ -41,8 +44,8 @@ protected:
     }
 
     SceneObject& parent = root().addRect("parent");
-    engine::Template<Loaded> plain = [](SceneObject& under) -> auto& { return under.addChild("Ball").add<Loaded>(); };
-    engine::Template<Loaded> panel = [](SceneObject& under) -> auto& {
+    engine::Template<Loaded> plain = [](SceneObject & under) -> auto& { return under.addChild("Ball").add<Loaded>(); };
+    engine::Template<Loaded> panel = [](SceneObject & under) -> auto& {
         SceneObject& object = under.addRect("Panel");
         object.rect().setAnchoredPosition({3, 4});
         return object.add<Loaded>();
@@ -145,6 +148,27 @@ TEST_F(EngineUtils, AConditionThatFailsSwitchesOffOrDestroys) {
         EXPECT_EQ(object && object->activeSelf(), staysOn);
         EXPECT_EQ(!script && !object, values._destroy);
     }
+}
+
+struct Lamp final : drawers::Inspectable {
+    Members fields() const override {
+        return {{"_on", [] { return true; }}, {"_shade", [] { return drawers::MemberValue(); }}};
+    }
+    Members methods() const override {
+        return {{"watts", [] { return 40; }}};
+    }
+};
+
+TEST_F(EngineUtils, AMemberIsVisibleWhileAllItsConditionsHoldAndAMissingOneCountsAsAbsent) {
+    using drawers::ConditionalPropertyAttribute;
+    const Lamp lamp;
+    EXPECT_TRUE(ConditionalPropertyAttribute({{"_on", true}, {"watts()", 40}, {"_shade", {}}}).isVisible(lamp));
+    EXPECT_FALSE(ConditionalPropertyAttribute({{"_on", true}, {"watts()", 60}, {"_shade", {}}}).isVisible(lamp));
+
+    EXPECT_FALSE(ConditionalPropertyAttribute("watts", 40).isVisible(lamp));
+    EXPECT_EQ(console.take("No field name 'watts' found on object of type 'Lamp'"), 1);
+    EXPECT_TRUE(ConditionalPropertyAttribute("_on()", {}).isVisible(lamp));
+    EXPECT_EQ(console.take("No method name '_on()' found on object of type 'Lamp'"), 1);
 }
 
 TEST(FramerateLimiter, StuttersEverySoManyFrames) {

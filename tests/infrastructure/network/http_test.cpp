@@ -216,6 +216,7 @@ TEST_F(HttpTest, TheEngineBackEndSendsCookiesBackToTheirHost) {
     const std::string cookie = "Set-Cookie";
     text(server.serve("/in", {.headers = {{cookie, "id=42; Path=/x"}, {cookie, "bare"}, {cookie, "t=12:30=="}}}));
     EXPECT_EQ(received(HttpRequests::createGETRequest(page)).headers["Cookie"], "id=42; t=12:30==");
+    EXPECT_EQ(console.take("Cookie added : id=*** for 127.0.0.1"), 1);
     const std::string otherHost = "http://localhost" + page.substr(page.rfind(':'));
     EXPECT_EQ(received(HttpRequests::createGETRequest(otherHost)).headers["Cookie"], "");
 }

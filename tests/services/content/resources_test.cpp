@@ -129,7 +129,8 @@ TEST_F(Resources, TheDataProxyServesOnlyIconsOfItsPrefix) {
     RemoteKAVResourceAccessor remote(nullptr, proxy, get<HttpClient>());
     server.serve("/icon/a.png", {picture(7, 7)});
     EXPECT_EQ(resultOf(remote.loadChannelIcon("http://logos/a.png"))->width(), 7);
-    EXPECT_EQ(errorOf(remote.loadChannelIcon("x")), "Expecting icon url starting with 'http://logos/' but was 'x'");
+    EXPECT_EQ(errorOf(remote.loadChannelIcon("x?key=secret")),
+              "Expecting icon url starting with 'http://logos/' but was 'x?key=***'");
 }
 
 TEST_F(Resources, AMergedListsFilesAreDownloadedAndFailedOnesWaitForTheNextRun) {

@@ -1,5 +1,6 @@
 #include "infrastructure/logging/appenders/appender_types.h"
 
+#include "core/numbers.h"
 #include "core/text.h"
 #include "core/type_name.h"
 #include "infrastructure/logging/appenders/console_appenders.h"
@@ -16,7 +17,7 @@ using Property = AppenderType::Property;
 template <class Value>
 Value convertValue(const std::string& text) {
     if constexpr (std::is_same_v<Value, bool>)
-        return layout::parseBoolean(text);
+        return core::parseBoolean(text);
     else
         return Value(text);
 }

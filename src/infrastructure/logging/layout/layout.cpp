@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/text.h"
 #include "engine/engine.h"
 #include "engine/platform/console.h"
@@ -23,7 +24,7 @@ struct Parameter {
         if (key.size() < text.size()) value = text.substr(key.size() + 1);
     }
 
-    bool asSwitch() const { return !value || parseBoolean(*value); }
+    bool asSwitch() const { return !value || core::parseBoolean(*value); }
 
     const std::string& asText() const {
         if (!value) throw core::FormatError("The parameter '" + key + "' of a layout needs a value");
@@ -132,12 +133,6 @@ std::string Layout::formatLogEntry(const common::LogEntry& entry) const {
     std::string text;
     for (const Chunk& chunk : _modules) text += chunk->getChunk(entry);
     return text;
-}
-
-bool parseBoolean(std::string_view text) {
-    const std::string word = core::toLower(core::trim(text));
-    if (word != "true" && word != "false") throw core::FormatError(fmt::format("'{}' is neither true nor false", text));
-    return word == "true";
 }
 
 }  // namespace halcyra::logging::layout

@@ -36,7 +36,4 @@ private:
     std::vector<std::shared_ptr<LayoutChunk>> _modules;
 };
 
-/// "true" or "false" in any case, with or without blanks around it. Throws FormatError for anything else.
-bool parseBoolean(std::string_view text);
-
 }  // namespace halcyra::logging::layout

@@ -24,7 +24,8 @@ private:
         std::string value;
 
         std::string prepare() const { return key + "=" + value; }
-        std::string ToString() const { return prepare() + " for " + domain; }
+        /// Without the value, which may be as good as a password.
+        std::string ToString() const { return key + "=*** for " + domain; }
     };
 
     std::vector<WWWCookie> _cookies;

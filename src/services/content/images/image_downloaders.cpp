@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/image/codec.h"
+#include "engine/net/url.h"
 #include "engine/storage/resources.h"
 #include "infrastructure/logging/logger.h"
 #include "services/content/fallback_task.h"
@@ -57,7 +58,7 @@ TextureTask LocalOrDownloadedImageDownloader::loadTexture(const std::string& url
     return madeAtStart([delegate = _delegate, url, key = cachePaths::ofIcon(url)] {
         const auto packaged = engine::resources().find(key);
         if (!packaged) return delegate->loadTexture(url);
-        logger.Debug("Texture {0} loaded from load resources", url);
+        logger.Debug("Texture {0} loaded from load resources", engine::maskUrl(url));
         return succeededWith(decodeTexture(*packaged, 4));
     });
 }

@@ -27,7 +27,7 @@ const std::string& ofThumbnail(const model::FootprintInfoPtr& footprint) {
 const std::string& requireWeb(const std::string& url) {
     const std::string start = core::toLower(url.substr(0, std::string_view("https://").size()));
     if (!start.starts_with("http://") && !start.starts_with("https://"))
-        throw core::ArgumentError("Not an http or https URL : " + url);
+        throw core::ArgumentError("Not an http or https URL : " + engine::maskUrl(url));
     return url;
 }
 

@@ -58,7 +58,7 @@ TextureTask RemoteKAVResourceAccessor::loadChannelIcon(const std::string& iconUr
         const std::string& prefix = _dataProxyServerConfig->_channelIconUrlPrefix;
         if (!iconUrl.starts_with(prefix))
             throw core::ArgumentError(
-                fmt::format("Expecting icon url starting with '{0}' but was '{1}'", prefix, iconUrl));
+                fmt::format("Expecting icon url starting with '{0}' but was '{1}'", prefix, engine::maskUrl(iconUrl)));
         return textureFromProxy(
             core::formatText(_dataProxyServerConfig->_proxyChannelIconUrl, iconUrl.substr(prefix.size())));
     });

@@ -14,7 +14,7 @@ std::string fileNameOf(const model::FootprintResource& resource) {
     const std::string& url = urls::of(resource);
     std::string name = engine::urlFileName(url);
     if (name.empty() || name == "." || name == ".." || name.find_first_of({'/', '\0'}) != std::string::npos)
-        throw core::ArgumentError("The URL does not end in a file name : " + url);
+        throw core::ArgumentError("The URL does not end in a file name : " + engine::maskUrl(url));
     return name;
 }
 
