@@ -95,6 +95,7 @@ public:
     bool read(Value value, std::vector<T>& target) {
         if (!expect(value, Value::Kind::Array)) return false;
         target.clear();
+        target.reserve(value.size());
         value.forEachElement([&](Value element) {
             if (!read(element, target.emplace_back())) target.pop_back();
         });

@@ -11,6 +11,18 @@
 
 namespace kav::services::geocoding::googleMaps {
 
+namespace {
+
+// Not a mapped key, for a status of another kind, such as a gateway's 403, would then count as absent.
+void requireSuccess(engine::json::Value answer) {
+    const auto status = answer.member("status");
+    if (!status) return;
+    const std::string text(status->kind() == engine::json::Value::Kind::Text ? status->text() : "an unknown status");
+    if (text != "OK" && text != "ZERO_RESULTS") throw core::FormatError("The geocoding service answered " + text);
+}
+
+}  // namespace
+
 GoogleMapsGeoCodingValues GoogleMapsGeoCodingValues::load(engine::Handle<DependencyProvider> main) {
     GoogleMapsGeoCodingValues values{._main = std::move(main)};
     engine::json::overwrite(engine::resources().read("geocoding.json"), values);
@@ -38,8 +50,7 @@ const std::string& GoogleMapsGeoCodingService::GetKey(engine::OperatingSystem sy
 GeoCodingResultsPtr GoogleMapsGeoCodingService::parseResult(const std::string& json) {
     const auto answer = utils::JsonSerializer::Deserialize<GoogleMapsGeoCodingResults>(json);
     if (!answer) throw core::FormatError("The geocoding service's answer does not read");
-    if (answer->status && answer->status != "OK" && answer->status != "ZERO_RESULTS")
-        throw core::FormatError("The geocoding service answered " + *answer->status);
+    engine::json::parse(json, &requireSuccess);
 
     std::erase_if(answer->results, [](const auto& result) { return !result->geometry; });
     return answer;

@@ -24,7 +24,7 @@ void GoogleMapsGeoCodingResult::mapKeys(Keys& keys) {
 }
 
 void GoogleMapsGeoCodingResults::mapKeys(Keys& keys) {
-    keys("status", status)("results", results);
+    keys("results", results);
 }
 
 }  // namespace kav::services::geocoding::googleMaps

@@ -34,7 +34,6 @@ public:
 
 class GoogleMapsGeoCodingResults final : public GeoCodingResults {
 public:
-    model::OptionalText status;
     std::vector<std::shared_ptr<GoogleMapsGeoCodingResult>> results;
 
     std::vector<GeoCodingResultPtr> items() const override { return {results.begin(), results.end()}; }

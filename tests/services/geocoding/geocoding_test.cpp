@@ -55,6 +55,7 @@ TEST_F(Geocoding, TellsNoSuchPlaceFromABadAnswer) {
     EXPECT_EQ(resultOf(search(R"({"status": "ZERO_RESULTS", "results": []})"))->Count(), 0);
     EXPECT_EQ(resultOf(search(R"({"results": []})"))->Count(), 0);
     EXPECT_THAT(errorOf(search(R"({"status": "REQUEST_DENIED", "results": []})")), testing::HasSubstr("DENIED"));
+    EXPECT_THAT(errorOf(search(R"({"status": 403})")), testing::HasSubstr("unknown status"));
     EXPECT_THAT(errorOf(search(LOGIN_PAGE)), testing::HasSubstr("does not read"));
     EXPECT_EQ(console.take("FormatError"), 1);
     EXPECT_EQ(main.resolutions, 1);

@@ -1,7 +1,6 @@
 #include "services/content/document/indexed_document.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/errors.h"
 
@@ -10,7 +9,14 @@ namespace kav::services::kavResourceAccessor::assemblers {
 template <class Entry>
 IndexedDocument::Index<Entry>::Index(const dto::OptionalList<Entry>& list, const char* key) : _list(list), _key(key) {
     if (!list) return;
-    for (const Entry& entry : *list) _byId[entry.id].push_back(&entry);
+    _byId.reserve(list->size());
+    for (const Entry& entry : *list) _byId.push_back(&entry);
+    std::ranges::stable_sort(_byId, {}, &Entry::id);
+}
+
+template <class Entry>
+std::span<const Entry* const> IndexedDocument::Index<Entry>::withId(int id) const {
+    return {std::ranges::lower_bound(_byId, id, {}, &Entry::id), std::ranges::upper_bound(_byId, id, {}, &Entry::id)};
 }
 
 template <class Entry>
@@ -20,19 +26,21 @@ std::vector<const Entry*> IndexedDocument::Index<Entry>::withIds(const dto::Opti
 
     const std::vector<int>& listed = core::required(ids, idsKey);
     std::vector<const Entry*> entries;
-    for (const int id : std::set(listed.begin(), listed.end()))
-        if (const auto found = _byId.find(id); found != _byId.end())
-            entries.insert(entries.end(), found->second.begin(), found->second.end());
+    entries.reserve(listed.size());
+    for (const int id : listed)
+        for (const Entry* entry : withId(id)) entries.push_back(entry);
     // They lie in one array, so the order of their addresses is the document's.
     std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
     return entries;
 }
 
 template <class Entry>
 const Entry* IndexedDocument::Index<Entry>::first(std::optional<int> id) const {
     core::required(_list, _key);
-    const auto found = id ? _byId.find(*id) : _byId.end();
-    return found == _byId.end() ? nullptr : found->second.front();
+    if (!id) return nullptr;
+    const auto found = withId(*id);
+    return found.empty() ? nullptr : found.front();
 }
 
 IndexedDocument::IndexedDocument(const dto::SatelliteJSONDTO& json)

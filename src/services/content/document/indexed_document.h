@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <span>
 
 #include "services/content/document/dto.h"
 
@@ -29,9 +29,11 @@ private:
         const Entry* first(std::optional<int> id) const;
 
     private:
+        std::span<const Entry* const> withId(int id) const;
+
         const dto::OptionalList<Entry>& _list;
         const char* _key;
-        std::unordered_map<int, std::vector<const Entry*>> _byId;
+        std::vector<const Entry*> _byId;  ///< Sorted; those of one id in the document's order.
     };
 
     Index<dto::FootprintDTO> _footprints;
