@@ -1,5 +1,7 @@
 #include "scene/mobile/selection_side.h"
 
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_clip.h"
 #include "scene/panels/satellite_content.h"
 #include "scene/panels/site_panels.h"
@@ -21,8 +23,27 @@ namespace {
 constexpr PanelWidth CHECKLIST{290, 212};
 constexpr PanelWidth TEXT{290, 256};
 constexpr PanelWidth PAGE{400, FULL_WIDTH};
+/// Two lines fit only in smaller type.
+constexpr float TITLE_HEIGHT = 38;
 /// Opaque, since some panels draw a line of their own in the same place.
 constexpr Color TITLE_LINE = Color::hex(0x303A4A);
+
+/// For what is there at once, while the panel is still sliding in.
+class FadesIn final : public Component {
+public:
+    explicit FadesIn(CanvasGroup& group) : _group(group) {}
+
+private:
+    void onEnabled() override {
+        constexpr float DURATION = 0.3f;
+        _fade.kill();
+        _group->setAlpha(0);
+        _fade = tweenAlpha(*_group, 1, DURATION).setEase(Ease::InOutQuad);
+    }
+
+    Handle<CanvasGroup> _group;
+    Tween _fade;
+};
 
 LeftPanelTitleController& titleBar(SceneObject& parent) {
     SceneObject& bar = row(parent, "title bar", {.left = theme::PADDING - 2, .right = 8}, 12);
@@ -31,7 +52,7 @@ LeftPanelTitleController& titleBar(SceneObject& parent) {
     Image& symbol = icon(bar, "satellite", theme::ACCENT);
     Text& title = text(bar, {.style = theme::TITLE, .wrap = true, .bestFit = BestFit{13, theme::TITLE.size}});
     title.object().add<LayoutElement>(
-        {.minWidth = 0, .preferredWidth = 0, .preferredHeight = BAR - 8, .flexibleWidth = 1});
+        {.minWidth = 0, .preferredWidth = 0, .preferredHeight = TITLE_HEIGHT, .flexibleWidth = 1});
     return bar.add<LeftPanelTitleController>({
         ._text = title,
         ._rightBorder = rule(bar, Edge::Right, theme::BORDER),
@@ -114,6 +135,8 @@ SideBar selectionSide(SceneObject& canvas, PanelParameters& parameters) {
     rule(background, Edge::Right, theme::BORDER);
     LeftPanelTitleController& title = titleBar(side.panels);
     Image& line = rule(side.panels, Edge::Top, TITLE_LINE);
+    for (SceneObject* part : {&background, &title.object(), &line.object()})
+        part->add<FadesIn>(part->add<CanvasGroup>());
 
     auto& controller = side.addController();
     parameters.leftPanelsManager = side.root.add<LeftPanelsManager>(

@@ -17,6 +17,7 @@ namespace {
 constexpr float BENEATH_FIELD = 8;
 constexpr float PLACE_ZOOM_LEVEL = 0.7f;
 constexpr float MIN_RESULTS_HEIGHT = 4 * theme::ROW;
+constexpr float MAX_NOTICE_HEIGHT = 5 * theme::ROW;
 /// Leaves room for the on-screen keyboard, and for the near side of the orbit.
 constexpr float BOTTOM_MARGIN = 184;
 
@@ -99,7 +100,10 @@ LayoutElement& searchPanel(const PanelFrame& frame) {
         results, "search results",
         {tappedRow<SatelliteListElementTemplate>("satellite"), tappedRow<OfficeListElementTemplate>("office"),
          tappedRow<TeleportListElementTemplate>("teleport"), &footprintRow, &groupRow});
-    SceneObject& notices = overlay(fillingHeight(list.object()), "no results");
+    // Near the top of a high list, where no keyboard covers them.
+    SceneObject& overList = placed(column(fillingHeight(list.object()), "over the list"), stretched());
+    SceneObject& notices = overList.addRect("no results");
+    notices.add<LayoutElement>({.preferredHeight = MAX_NOTICE_HEIGHT});
 
     frame.root.add<SearchPanel>({
         ._inputField = entry.field,

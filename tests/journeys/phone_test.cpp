@@ -1,0 +1,292 @@
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
+#include "journeys/journey.h"
+#include "model/places/teleport.h"
+#include "services/markers/static_markers_service.h"
+#include "services/panels/panels_service.h"
+#include "services/selection/selection_service.h"
+#include "view/globe/camera/camera_position_controller.h"
+#include "view/globe/icons/earth_icon_attached_panels_service.h"
+
+namespace journeys {
+namespace {
+
+using engine::Camera;
+using engine::Rect;
+using engine::Vector2;
+using kav::services::earthIconManager::EarthIconAttachedPanelsService;
+using kav::services::panels::PanelId;
+using kav::services::panels::PanelsService;
+using kav::services::selectionService::SelectionService;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+
+class Phone : public Journey {
+protected:
+    PanelId openPanel() const { return service<PanelsService>().visiblePanel(); }
+    bool satelliteSelected() const {
+        return service<SelectionService>().selectedOrbitalPosition().orbitalPosition() != nullptr;
+    }
+    int footprintCount() const { return service<SelectionService>().selectedFootprints().count(); }
+    EarthIconAttachedPanelsService& sites() const { return service<EarthIconAttachedPanelsService>(); }
+    static Vector2 screenSize() { return {engine::screen().width, engine::screen().height}; }
+    static Rect viewport() { return Camera::main().pixelRect(); }
+
+    /// In pixels from the lower left corner.
+    Rect placeOf(const std::string& name) const {
+        return engine::screenRectOf(core::required(app->findObject(name), name.c_str()).rect());
+    }
+
+    void tapAndRest(const std::string& name) {
+        app->tapObject(name);
+        app->wait(1);
+    }
+
+    void visit(const std::string& text) {
+        app->tapText(text);
+        app->wait(2);
+    }
+
+    /// The panel stands beside the toolbar and beneath the title bar, and the globe has the rest.
+    void expectOnTheLeft(const std::string& panelId) const {
+        constexpr float BAR = 151;
+        const Rect panel = placeOf(panelId + " panel");
+        EXPECT_NEAR(panel.x, BAR, 3);
+        EXPECT_NEAR(panel.y, 0, 1);
+        EXPECT_NEAR(panel.max().y, screenSize().y - BAR, 1);
+        EXPECT_LE(panel.max().x, screenSize().x + 1);
+        EXPECT_NEAR(placeOf("title bar").max().x, panel.max().x, 1);
+        EXPECT_NEAR(viewport().x, panel.max().x, 3);
+        EXPECT_NEAR(viewport().max().x, screenSize().x, 1);
+    }
+
+    void expectOnTheRight(const std::string& panelId) const {
+        const Rect panel = placeOf(panelId + " panel");
+        EXPECT_NEAR(panel.max().x, placeOf("toolbar toggle").x, 3);
+        EXPECT_GE(panel.x, -1);
+        EXPECT_NEAR(viewport().max().x, panel.x, 4);
+        EXPECT_EQ(viewport().x, 0);
+    }
+
+    void expectOnlyTheGlobe() const {
+        EXPECT_EQ(openPanel(), PanelId::NONE);
+        EXPECT_FALSE(app->findObject("close button") || app->findObject("title bar"));
+        EXPECT_EQ(viewport().width, screenSize().x);
+    }
+
+    /// From the top left, as the driver wants it.
+    static Vector2 middleOfTheGap() { return {viewport().center().x, screenSize().y / 2}; }
+};
+
+class PhoneEitherWay : public Phone, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { launch(GetParam() ? UPRIGHT_PHONE : PHONE); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, PhoneEitherWay, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Upright" : "Lying"; });
+
+TEST_P(PhoneEitherWay, ASatelliteHasItsFootprintsItsMapsAndItsDetails) {
+    visit("K A V - 7");
+    expectOnTheLeft("MOBILE_SATELLITE_FOOTPRINTS");
+    EXPECT_TRUE(app->shows("KAV-7"));
+    EXPECT_FALSE(app->findObject("OFFICE button"));
+    app->tapText("Europe Ku-band");
+    app->waitText("EUROPE");
+
+    tapAndRest("MOBILE_SATELLITE_FOOTPRINTS_2D button");
+    expectOnTheLeft("MOBILE_SATELLITE_FOOTPRINTS_2D");
+    app->waitUntil("the thumbnails", [this] {
+        const auto images = app->findObject("thumbnails")->findAllInChildren<engine::RawImage>();
+        return std::ranges::count_if(images, [](const auto* image) { return image->texture() != nullptr; }) >= 3;
+    });
+
+    tapAndRest("MOBILE_SATELLITE_DETAILS button");
+    expectOnTheLeft("MOBILE_SATELLITE_DETAILS");
+    EXPECT_TRUE(app->shows("The flagship of the fleet"));
+    app->waitObject("logo");
+    EXPECT_THAT(
+        analyticsEvents(),
+        IsSupersetOf({"use_mobile_ui : param=True", "main_screen_satellite_footprints_tab_clicked : param=KAV-7",
+                      "main_screen_satellite_moreinformation_footprint_tab_clicked : param=KAV-7"}));
+
+    tapAndRest("close button");
+    expectOnlyTheGlobe();
+    EXPECT_FALSE(satelliteSelected());
+    EXPECT_EQ(footprintCount(), 1);
+}
+
+TEST_P(PhoneEitherWay, TeleportsAndOfficesStayOnTheirPlacesInTheGap) {
+    tapAndRest("toolbar toggle");
+    tapAndRest("FILTERS button");
+    expectOnTheRight("FILTERS");
+    app->tapObject("teleports checkbox");
+    tapAndRest("toolbar toggle");
+    expectOnlyTheGlobe();
+
+    visit("Lagoon");
+    expectOnTheLeft("MOBILE_TELEPORT_FOOTPRINTS");
+    // The camera has flown to the teleport, so the middle of the gap is its place, with its name beside it.
+    const auto hit =
+        service<kav::view::orbitalPage::camera::CameraPositionController>().getHitCoordinate(viewport().center());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->toReadableString(), sites().selectedTeleport()->coordinate().toReadableString());
+    EXPECT_TRUE(std::ranges::any_of(engine::RenderSystem::current().visibleTexts(), [](const auto& shown) {
+        return shown.text == "Lagoon" && shown.screenBounds.contains(viewport().center() + Vector2(60, 0));
+    }));
+
+    app->tapText("-band");
+    EXPECT_EQ(footprintCount(), 1);
+    tapAndRest("MOBILE_TELEPORT_DETAILS button");
+    expectOnTheLeft("MOBILE_TELEPORT_DETAILS");
+    EXPECT_TRUE(app->shows(sites().selectedTeleport()->address.value()));
+    EXPECT_THAT(analyticsEvents(), IsSupersetOf({"main_screen_teleport_linkedsatellites_clicked : param=Lagoon",
+                                                 "main_scren_teleport_details_clicked : param=Lagoon"}));
+
+    tapAndRest("toolbar toggle");
+    tapAndRest("SEARCH button");
+    EXPECT_FALSE(sites().selectedTeleport());
+    tapAndRest("office");
+    app->tapObject("search field");
+    app->type("nair");
+    app->key(engine::Key::Enter);
+    app->wait(1);
+    app->tapText("Nairobi");
+    app->wait(2);
+    expectOnTheLeft("OFFICE");
+    app->tapText("CALL US");
+    EXPECT_THAT(app->openedUrls(), ElementsAre("tel:+254200000116"));
+
+    app->key(engine::Key::Escape);
+    app->wait(1);
+    expectOnlyTheGlobe();
+}
+
+TEST_P(PhoneEitherWay, ALongPressBringsTheToolsInAndALinkIsTypedOnTheScreen) {
+    app->longPress(middleOfTheGap());
+    app->waitText("18.00,20.00");
+    app->wait(1);
+    expectOnTheRight("SEARCH");
+
+    tapAndRest("LINK button");
+    tapAndRest("destination field");
+    EXPECT_GE(placeOf("destination field").y, placeOf("virtual keyboard").max().y);
+    app->type("nairobi");
+    app->key(engine::Key::Enter);
+    app->waitText("Nairobi, Kenya");
+    app->waitText("SHOW LINKS");
+    tapAndRest("link search button");
+    app->waitText("NAIROBI, KENYA");
+    expectOnTheRight("LINK");
+
+    visit("NEW SEARCH");
+    EXPECT_TRUE(app->shows("SHOW LINKS"));
+}
+
+TEST_P(PhoneEitherWay, AboutFillsTheScreenAndAWordRevealsTheFootprintsTool) {
+    visit("K A V - 7");
+    tapAndRest("toolbar toggle");
+    app->tapObject("MOBILE_SATELLITE_FOOTPRINTS button");
+    app->wait(1);
+    tapAndRest("ABOUT_US button");
+    EXPECT_FALSE(satelliteSelected());
+    expectOnTheRight("ABOUT_US");
+    app->tapText("WEBSITE");
+    EXPECT_THAT(app->openedUrls(), ElementsAre(StartsWith("https://")));
+    tapAndRest("close button");
+    expectOnlyTheGlobe();
+
+    EXPECT_FALSE(app->findObject("FOOTPRINTS button"));
+    tapAndRest("SEARCH button");
+    app->type("beamchartsview");
+    app->wait(1);
+    expectOnTheRight("FOOTPRINTS");
+    app->tapText("Europe Ku-band");
+    EXPECT_EQ(footprintCount(), 1);
+    tapAndRest("FOOTPRINTS button");
+    expectOnlyTheGlobe();
+}
+
+TEST_F(Phone, MarkersInTheGapTakeTapsAndOnlyTheLinkAssistantKeepsTheSatellite) {
+    launch(PHONE);
+    visit("K A V - 7");
+    visit("K A V - 1 1");
+    EXPECT_TRUE(app->shows("KAV-11"));
+    EXPECT_FALSE(app->shows("Europe Ku-band"));
+    expectOnTheLeft("MOBILE_SATELLITE_FOOTPRINTS");
+
+    tapAndRest("toolbar toggle");
+    tapAndRest("LINK button");
+    EXPECT_TRUE(satelliteSelected());
+    EXPECT_FALSE(app->findObject("title bar"));
+    tapAndRest("FILTERS button");
+    EXPECT_FALSE(satelliteSelected());
+
+    visit("K A V - 7");
+    expectOnTheLeft("MOBILE_SATELLITE_FOOTPRINTS");
+    EXPECT_FALSE(app->findObject("FILTERS panel"));
+    app->tap(middleOfTheGap());
+    app->wait(1);
+    expectOnlyTheGlobe();
+}
+
+TEST_F(Phone, ToolbarsThatAreCalledBackWhileLeavingStayAndTheDemoSendsTheLeftOneAway) {
+    writeResource("deployment.json", R"({"inactivityDelayInSeconds": 20})");
+    launch(PHONE);
+    tapAndRest("toolbar toggle");
+    const Vector2 toggle = app->positionOfObject("toolbar toggle");
+    app->tap(toggle);
+    app->tap(toggle);
+    app->wait(1);
+    EXPECT_NEAR(placeOf("SEARCH button").max().x, 1920, 1);
+
+    visit("K A V - 7");
+    auto& selection = service<SelectionService>();
+    const auto satellite = selection.selectedOrbitalPosition().selectedSatellite().satellite();
+    app->tapObject("close button");
+    selection.selectSatellite(satellite);
+    app->wait(1);
+    expectOnTheLeft("MOBILE_SATELLITE_FOOTPRINTS");
+    EXPECT_NEAR(placeOf("close button").x, 0, 1);
+
+    app->wait(21);
+    expectOnlyTheGlobe();
+}
+
+TEST_F(Phone, OpenPanelsFollowTheScreenWhenItIsTurned) {
+    launch(PHONE);
+    service<kav::services::staticMarkers::StaticMarkersService>().setTeleportsVisibility(true);
+    visit("Lagoon");
+    app->resize(UPRIGHT_PHONE.size);
+    app->wait(0.1);
+    expectOnTheLeft("MOBILE_TELEPORT_FOOTPRINTS");
+    EXPECT_GT(viewport().width, 300);
+
+    tapAndRest("toolbar toggle");
+    tapAndRest("ABOUT_US button");
+    app->resize(PHONE.size);
+    app->wait(0.1);
+    expectOnTheRight("ABOUT_US");
+    EXPECT_NEAR(placeOf("close button").center().y, 1080 - 76, 2);
+    tapAndRest("FILTERS button");
+    expectOnTheRight("FILTERS");
+}
+
+TEST_F(Phone, ATabletGetsTheLargeLayoutAtTwoPixelsToAUnit) {
+    launch(TABLET);
+    EXPECT_THAT(analyticsEvents(), Contains("use_mobile_ui : param=False"));
+    EXPECT_FALSE(app->findObject("toolbar toggle"));
+    tapAndRest("FILTERS button");
+    app->wait(1);
+    EXPECT_NEAR(placeOf("offices checkbox").height, 88, 0.1);
+}
+
+}  // namespace
+}  // namespace journeys
