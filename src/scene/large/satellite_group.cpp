@@ -24,13 +24,13 @@ const Vector2 ICON_CENTRE{34, -26};
 const Vector2 LINE_START{34.5f, -64};
 const Vector2 LINE_END{52, -110.5f};
 const Vector2 SMALL_PANEL_CORNER{56, -82};
-const Vector2 BIG_PANEL_CORNER{400, 0};
+const Vector2 BIG_PANEL_CORNER{452, 0};
 
 constexpr float ICON_DIAMETER = 60;
 constexpr float DOT = 6;
 constexpr float SMALL_WIDTH = 280;
 constexpr float SMALL_ROWS = 6.5f;
-constexpr float BIG_WIDTH = 768;
+constexpr float BIG_WIDTH = 780;
 constexpr float BIG_SECTION_HEIGHT = 488;
 /// The big panel's height, which is also as far down as the small one reaches.
 constexpr float MAX_HEIGHT = theme::HEADER + 2 * theme::ROW + BIG_SECTION_HEIGHT;

@@ -28,7 +28,7 @@ public:
 private:
     void onEnabled() override { onRectChanged(); }
     void onRectChanged() override {
-        constexpr float LIST_WITH_TITLES = 280;
+        constexpr float LIST_WITH_TITLES = 200;
         const Vector2 room = rect().rect().size();
         const float spareHeight = room.y - room.x - TITLE_HEIGHT;
         if (spareHeight >= THUMBNAIL_ROW) {
@@ -36,7 +36,7 @@ private:
             _map->setAnchoring(stretched({.bottom = height}));
             _list->setAnchoring(alongEdge(Edge::Bottom, height));
         } else {
-            const float width = room.x >= 2 * LIST_WITH_TITLES ? LIST_WITH_TITLES : THUMBNAIL_ROW;
+            const float width = -spareHeight >= LIST_WITH_TITLES ? -spareHeight : THUMBNAIL_ROW;
             _map->setAnchoring(stretched({.right = width}));
             _list->setAnchoring(alongEdge(Edge::Right, width));
         }
@@ -74,14 +74,19 @@ ListElementTemplate& thumbnailRow(SceneObject& parent) {
 }  // namespace
 
 Footprint2DPanel& footprintMaps(SceneObject& host, SceneObject& parent, float height) {
-    SceneObject& root = fillingHeight(parent.addRect("maps"), height);
+    // Inside the hairline of the panel.
+    SceneObject& root =
+        overlay(fillingHeight(parent.addRect("maps"), height), "inside", {.left = 1, .right = 1, .bottom = 1});
 
     SceneObject& stage = root.addRect("stage");
     paint(stage, theme::SPACE.withAlpha(0.6f));
-    SceneObject& view = overlay(stage, "large view", {.top = TITLE_HEIGHT});
+    SceneObject& view = overlay(stage, "large view", {.bottom = TITLE_HEIGHT});
     view.add<ui::animations::Rotator>(-320.0f);
-    Text& title = label(stage, theme::EMPHASIS, theme::TEXT, TextAnchor::MiddleCenter);
-    placed(title.object(), alongEdge(Edge::Top, TITLE_HEIGHT));
+    SceneObject& bar =
+        placed(row(stage, "title", Padding::symmetric(theme::PADDING, 0)), alongEdge(Edge::Bottom, TITLE_HEIGHT));
+    paint(bar, theme::RAISED);
+    Text& title = label(bar, theme::TAB);
+    rule(stage, Edge::Right);
     Text& note = says(label(view, theme::NOTE, theme::QUIET, TextAnchor::MiddleCenter), "footprints.noMap");
     placed(note.object(), {.anchorMin = {0, 0.2f}, .anchorMax = {1, 0.2f}, .sizeDelta = {0, 24}}).setActive(false);
 

@@ -10,7 +10,7 @@ namespace {
 using ui::screen::satellitePanel::ChannelIcon;
 using ui::screen::satellitePanel::ChannelsPanel;
 
-constexpr float LOGO = 68;
+constexpr float LOGO = 62;
 constexpr float GAP = 16;
 
 ChannelIcon& channelIcon(SceneObject& parent) {
@@ -24,7 +24,7 @@ ChannelsPanel& channels(SceneObject& parent) {
     root.setActive(false);
     caption(root, "satelliteDetails.channels");
     SceneObject& logos = root.addRect("logos");
-    logos.add<GridLayoutGroup>({.cellSize = Vector2(LOGO), .spacing = Vector2(8)});
+    logos.add<GridLayoutGroup>({.cellSize = Vector2(LOGO), .spacing = Vector2(8), .horizontal = Align::Stretch});
     return root.add<ChannelsPanel>(
         {._iconsContainer = logos.rect(), ._channelIconTemplate = &channelIcon, .maxIconSize = LOGO});
 }
@@ -43,14 +43,17 @@ Text& fact(SceneObject& line, const std::string& name) {
     return paragraph(root);
 }
 
-void facts(SceneObject& parent, DetailedInfoPanel::Values& texts) {
+void facts(SceneObject& parent, DetailColumns columns, DetailedInfoPanel::Values& texts) {
     SceneObject& table = column(parent, "fact table", {.spacing = 12});
+    const auto besideOrBeneath = [&](SceneObject& line) -> SceneObject& {
+        return columns == DetailColumns::Two ? line : factLine(table);
+    };
     SceneObject& orbit = factLine(table);
     texts._orbitalPostionText = fact(orbit, "position");
-    texts._designLifeText = fact(orbit, "designLife");
+    texts._designLifeText = fact(besideOrBeneath(orbit), "designLife");
     SceneObject& launch = factLine(table);
     texts._launchDateText = fact(launch, "launchDate");
-    texts._launchVehicleText = fact(launch, "launchVehicle");
+    texts._launchVehicleText = fact(besideOrBeneath(launch), "launchVehicle");
     texts._manufacturerText = fact(factLine(table), "manufacturer");
     texts._coverageText = fact(factLine(table), "coverage");
     texts._transpondersText = fact(factLine(table), "transponders");
@@ -73,7 +76,7 @@ DetailedInfoPanel& satelliteDetails(SceneObject& parent, float height, DetailCol
     }
 
     DetailedInfoPanel::Values values{._descriptionText = paragraph(*story), ._scrollView = area.view};
-    facts(*figures, values);
+    facts(*figures, columns, values);
     values._channelsPanel = channels(*story);
     return area.root.add<DetailedInfoPanel>(std::move(values));
 }

@@ -59,9 +59,11 @@ void ComboBox::setOpen(bool open) {
     _iconFade = tweenAlpha(*_icon, open ? 0 : 1, _openingDuration);
     _resizing.kill();
     _resizing = tweenFloat(*this, rect().height(), _listController->getLineHeight() * static_cast<float>(lines),
-                           _openingDuration, [this](float height) { rect().setSize(Axis::Vertical, height); });
+                           _openingDuration, [this](float height) {
+                               rect().setSize(Axis::Vertical, height);
+                               if (_open) watchOwnRectangle();
+                           });
     _listController->scrollToElementIndex(selectedIndex() - lines / 2, _openingDuration);
-    if (open) _resizing.onComplete([this] { watchOwnRectangle(); });
 
     openStateChanged.raise(open);
     if (!open) return _areaClickWatcher.disable();

@@ -1,0 +1,201 @@
+#include "engine/render/texture.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/raw_image.h"
+#include "journeys/journey.h"
+#include "services/selection/selection_service.h"
+#include "ui/components/toggles/checkbox.h"
+#include "view/globe/camera/camera_position_controller.h"
+
+namespace journeys {
+namespace {
+
+using kav::services::selectionService::SelectionService;
+using kav::ui::utils::components::Checkbox;
+using kav::view::orbitalPage::camera::CameraPositionController;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class SatellitePanels : public Journey {
+protected:
+    engine::SceneObject& object(const std::string& name) const {
+        return core::required(app->findObject(name), name.c_str());
+    }
+
+    /// From where its marker is beneath the panels.
+    void pick(const std::string& marker, float longitude) const {
+        service<CameraPositionController>().setPosition(longitude, 24, 0);
+        app->tapObject(marker);
+    }
+
+    /// The name of the picture in the large view, or "map" for one of the content's.
+    std::string largeView() const {
+        const std::string& name = object("large view").get<engine::RawImage>().texture()->name();
+        return name.starts_with("map-") ? name : "map";
+    }
+
+    void waitForMap() const {
+        app->waitObject("large view");
+        app->waitUntil("a map", [&] { return largeView() == "map"; });
+    }
+
+    void waitForLogos(size_t count) const {
+        app->waitObject("logos");
+        app->waitUntil("the logos", [&] { return object("logos").childCount() == count; });
+    }
+
+    void openFootprintsTool() const {
+        app->tapObject("SEARCH button");
+        app->tapObject("search field");
+        app->type("beamchartsview");
+        app->waitText("ORBITAL POSITION");
+        app->wait(1);
+    }
+
+    std::vector<std::string> lastEvents(size_t count) const {
+        auto events = analyticsEvents();
+        events.erase(events.begin(), events.end() - static_cast<std::ptrdiff_t>(std::min(count, events.size())));
+        return events;
+    }
+};
+
+TEST_F(SatellitePanels, TheBigPanelShowsMapsDetailsAndLogosAndLeadsBackToTheSmallOne) {
+    launch();
+    app->tapObject("KAV-7");
+    app->tapText("GENERAL INFORMATION");
+    app->waitText("The flagship of the fleet.");
+    app->tapObject("more information button");
+    EXPECT_EQ(largeView(), "map-loading");
+    waitForMap();
+    app->waitUntil("the thumbnails",
+                   [&] { return object("kav-7-global-c").findInChildren<engine::RawImage>()->texture() != nullptr; });
+
+    const std::weak_ptr<const engine::Texture> firstMap = object("large view").get<engine::RawImage>().texture();
+    app->tapObject("kav-7-europe-ku");
+    app->tapObject("kav-7-gulf-ka");
+    app->waitUntil("the first map to be freed", [&] { return firstMap.expired(); });
+
+    app->tapText("GENERAL INFORMATION");
+    waitForLogos(13);
+    app->wait(0.5);
+    EXPECT_THAT(app->texts(), IsSupersetOf({"K A V - 7", "16°E", "15 years", "20 June 2019", "Petrel 6",
+                                            "Halbrook Aerospace", "Europe, Africa, Gulf, East Africa, Global",
+                                            "C-band: 24, Ku-band: 32, Ka-band: 14 (HTS: 21 Gbit/s)",
+                                            "C-band: circular, Ku-band: linear, Ka-band: circular"}));
+    const std::string more = "main_screen_satellite_moreinformation_";
+    EXPECT_THAT(lastEvents(6), ElementsAre("main_screen_satellite_details_tab_clicked : param=KAV-7",
+                                           "main_screen_satellite_details_tab_moreinformation_clicked : ",
+                                           more + "footprint_tab_clicked : param=KAV-7",
+                                           more + "footprint_tab_2dfootprint_clicked : param=KAV-7 kav-7-europe-ku",
+                                           more + "footprint_tab_2dfootprint_clicked : param=KAV-7 kav-7-gulf-ka",
+                                           more + "generalinformation_clicked : param=KAV-7"));
+
+    app->tapObject("close button");
+    app->wait(1);
+    EXPECT_FALSE(app->findObject("large view"));
+    EXPECT_TRUE(app->shows("The flagship of the fleet.")) << "the small panel's section is left as it was";
+
+    app->tapObject("more information button");
+    waitForMap();
+    EXPECT_EQ(object("logos").childCount(), 13u);
+}
+
+TEST_F(SatellitePanels, AnotherSatelliteRefillsTheBigPanelEvenBehindAFoldedSection) {
+    launch();
+    app->tapObject("KAV-7");
+    app->tapObject("more information button");
+    waitForMap();
+    app->tapText("GENERAL INFORMATION");
+    pick("KAV-3", 106);
+    app->waitText("KAV-3 carries distance learning");
+    waitForLogos(19);
+
+    app->tapText("FOOTPRINTS");
+    app->waitText("South Asia C-band");
+    waitForMap();
+    app->tapText("Indian Ocean Ku-band");
+    app->waitText("No map available");
+    EXPECT_EQ(largeView(), "map-missing");
+}
+
+TEST_F(SatellitePanels, ReopenedWhileItClosesTheGroupStaysOpenAndWhole) {
+    launch();
+    const engine::Vector2 marker = app->positionOfObject("KAV-7");
+    app->tap(marker);
+    const engine::Vector2 more = app->positionOfObject("more information button");
+    app->wait(1);
+    const auto whole = app->texts();
+
+    for (const bool fromBigPanel : {false, true}) {
+        if (fromBigPanel) app->tap(more);
+        app->wait(1);
+        app->key(engine::Key::Escape);
+        app->wait(0.3);
+        ASSERT_TRUE(app->findObject("satellite shade")) << "still closing";
+        app->tap(marker);
+        app->wait(2);
+        EXPECT_EQ(app->texts(), whole) << fromBigPanel;
+        EXPECT_FLOAT_EQ(object("satellite shade").get<engine::Graphic>().color().a, 0.7f);
+        EXPECT_EQ(object("upright").transform().localScale(), engine::Vector3(1));
+        EXPECT_FALSE(app->findObject("large view"));
+    }
+
+    app->key(engine::Key::Escape);
+    app->tap(more);
+    app->wait(2);
+    EXPECT_FALSE(app->findObject("large view")) << "a button that is fading opens nothing";
+}
+
+TEST_F(SatellitePanels, ALongChecklistScrollsAndLeavesOutWhatTheGlobeCannotDraw) {
+    launch();
+    pick("KAV-3", 78);
+    app->waitText("Deccan Ku-band");
+    EXPECT_FALSE(app->shows("Steerable"));
+    EXPECT_EQ(object("checklist").rect().height(), 6 * 44);
+
+    pick("33°E", 33);
+    app->tapObject("KAV-24");
+    app->wait(1);
+    EXPECT_EQ(object("checklist").rect().height(), 6.5f * 44);
+    app->drag({220, 560}, {220, 340}, 0.3f);
+    app->tapText("Eastern Europe Ka-band");
+    EXPECT_EQ(service<SelectionService>().selectedFootprints().count(), 1);
+
+    app->tapObject("close button");
+    app->wait(1);
+    EXPECT_FALSE(app->findObject("checklist"));
+    EXPECT_FALSE(service<SelectionService>().selectedOrbitalPosition().orbitalPosition());
+}
+
+TEST_F(SatellitePanels, TheFootprintsToolReachesAnySatelliteWithoutSelectingIt) {
+    launch();
+    auto& selection = service<SelectionService>();
+    openFootprintsTool();
+    EXPECT_THAT(app->texts(), IsSupersetOf({"16°E", "KAV-7", "1 satellite", "Europe Ku-band"}));
+    app->tapObject("satellite combo box");
+    app->wait(0.5);
+    EXPECT_EQ(object("satellite combo box").rect().height(), 44) << "nothing to choose from";
+
+    app->tapObject("position combo box");
+    app->tapText("33°E");
+    app->waitText("3 satellites");
+    app->tapObject("satellite combo box");
+    app->tapText("KAV-8");
+    app->wait(0.5);
+    app->tapText("Southern Africa Ka-band");
+    EXPECT_THAT(analyticsEvents(),
+                Contains("main_screen_satellite_footprint_checked : param=kav-8-southern-africa-ka"));
+    EXPECT_FALSE(selection.selectedOrbitalPosition().orbitalPosition());
+
+    // The choice outlasts the panel, and the ticks follow what was done elsewhere meanwhile.
+    app->tapObject("close button");
+    app->wait(1);
+    app->tapObject("FILTERS button");
+    app->tapObject("hide footprints button");
+    app->tapObject("FOOTPRINTS button");
+    app->waitText("Southern Africa Ka-band");
+    EXPECT_FALSE(object("kav-8-southern-africa-ka").get<Checkbox>().isChecked());
+}
+
+}  // namespace
+}  // namespace journeys
