@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/main_component.h"
 #include "engine/engine.h"
@@ -39,10 +40,21 @@ float degreesAcross(float distance) {
     return 2 * (distance - 1) * std::tan(FIELD_OF_VIEW / 2 * DEGREES_TO_RADIANS) * aspect * RADIANS_TO_DEGREES;
 }
 
+/// Keeps the touch control on its object true to a window that is resized or a phone that is turned.
+class ScreenShapeFollower final : public Component {
+    void onFrame() override {
+        const float now = degreesAcross(FARTHEST);
+        if (now != _degrees) object().get<TouchCameraController>().scaleSensitivity(now / std::exchange(_degrees, now));
+    }
+
+    float _degrees = degreesAcross(FARTHEST);
+};
+
 /// The ground stays under the finger, and a flick of two screens a second has died within a second.
 TouchCameraController& touchControl(CameraPositionController& position) {
     const float far = degreesAcross(FARTHEST);
     const float near = degreesAcross(NEAREST);
+    position.object().add<ScreenShapeFollower>();
     return position.object().add<TouchCameraController>({
         ._decelerationMinZoom = Vector2(2.2f * far),
         ._decelerationMaxZoom = Vector2(2.2f * near),

@@ -35,6 +35,20 @@ TEST_F(GlobeHandling, TheGroundStaysUnderTheFingerAndAFlickDiesWithinASecond) {
     EXPECT_EQ(camera.longitude(), atRest);
 }
 
+TEST_F(GlobeHandling, ADragTurnsAsFarOnceTheWindowHasBeenWidened) {
+    launch();
+    const auto& camera = service<CameraPositionController>();
+    const auto turnOfADrag = [&] {
+        const float before = camera.longitude();
+        app->drag({600, 300}, {500, 300}, 1);
+        app->wait(1);
+        return camera.longitude() - before;
+    };
+    const float narrow = turnOfADrag();
+    app->resize({2000, 800});
+    EXPECT_NEAR(turnOfADrag(), narrow, 0.1);
+}
+
 TEST_F(GlobeHandling, PinchAndWheelZoomWithoutTurning) {
     launch();
     const auto& camera = service<CameraPositionController>();

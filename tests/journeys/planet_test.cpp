@@ -6,7 +6,9 @@
 #include "services/icons/earth_icon_manager.h"
 #include "view/globe/camera/camera_position_controller.h"
 #include "view/globe/earth/earth_sector.h"
+#include "view/globe/earth/earth_tint_controller.h"
 #include "view/globe/earth/earth_view.h"
+#include "view/globe/earth/sun_controller.h"
 
 namespace journeys {
 namespace {
@@ -31,6 +33,29 @@ TEST_F(Journey, EveryTileHasItsPicturesAndOnlyTheNearHalfIsShown) {
     const engine::Color atlantic = app->pixel(560, 500);
     EXPECT_GT(sahara.r, sahara.b + 0.1f);
     EXPECT_GT(atlantic.b, atlantic.r + 0.1f);
+}
+
+TEST_F(Journey, ATurningSunBringsNightAndCatchesUpToTheSameDay) {
+    launch();
+    const engine::Color day = app->pixel(640, 380);
+    auto& sun = component<earth::SunController>();
+    sun.setEnabled(true);
+    app->wait(20);
+    EXPECT_LT(app->pixel(640, 380).r, day.r / 2);
+    sun.catchUpAndDisable(2);
+    app->wait(3);
+    EXPECT_NEAR(app->pixel(640, 380).r, day.r, 0.01);
+}
+
+TEST_F(Journey, ATintReachesTheTilesThatWereTurnedAwayAndGoesWithItsController) {
+    launch();
+    auto& tint = component<earth::EarthTintController>();
+    tint.setTint({1, 0, 0, 1});
+    app->wait(0.1);
+    component<camera::CameraPositionController>().setPosition(-160, 30, 0);
+    EXPECT_GT(app->pixel(640, 380).r, 0.9);
+    tint.setEnabled(false);
+    EXPECT_LT(app->pixel(640, 380).r, 0.3);
 }
 
 TEST_F(Journey, BordersThenCountriesThenCitiesAppearOnTheWayIn) {

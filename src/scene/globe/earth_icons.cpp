@@ -92,14 +92,14 @@ SiteEarthIconValues siteParts(SceneObject& icon, EarthIconType type, const std::
 
     auto& halo = picture(body, "halo", {0, 0}, {._sprite = Sprite::named("site-halo"), ._sortingOrder = HALOS});
     auto& disc = picture(body, "disc", {0, 0}, {._sprite = Sprite::named(sprite), ._sortingOrder = SITES});
-    auto& text = lettering(
-        body, {17, 0},
+    auto& text = tag(
+        body, {20, 0},
         {._anchor = TextAnchor::MiddleLeft, ._fontSize = NAME_SIZE, ._font = Font::SemiBold, ._sortingOrder = SITES});
     auto& selection = body.add<EarthIconSelectionController>({
         ._containedElements = {disc.transform(), text.transform()},
         ._tapGesture = hitArea(body, {1, 1}).object().add<TapGesture>(),
         ._background = halo,
-        ._margin = 14,
+        ._margin = 8,
     });
     return {.view = {._text = text, ._image = disc, ._iconType = type}, ._earthIconSelectionController = selection};
 }

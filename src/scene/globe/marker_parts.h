@@ -23,6 +23,9 @@ engine::SpriteRenderer& picture(engine::SceneObject& parent, std::string name, e
 view::utils::ShadowedTextMesh& lettering(engine::SceneObject& parent, engine::Vector2 position,
                                          view::utils::ShadowedTextMeshValues look);
 
+/// Lettering on a dark plate that fits it and fades with it, so that it also reads over other lettering.
+view::utils::ShadowedTextMesh& tag(engine::SceneObject& parent, engine::Vector2 position, view::utils::ShadowedTextMeshValues look);
+
 ui::orbitalPage::satellites::HitArea& hitArea(engine::SceneObject& parent, engine::Vector2 size);
 
 }  // namespace kav::scene

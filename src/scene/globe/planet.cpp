@@ -81,7 +81,7 @@ SunController& sun(SceneObject& camera) {
 Template<EarthSector> tileTemplate() {
     const auto ground = paint("earth", Coat::Ground, Cull::Back);
     ground->setColor("_LimbColor", LIMB);
-    return [ground](SceneObject & parent) -> auto& {
+    return [ground](SceneObject& parent) -> EarthSector& {
         SceneObject& tile = parent.addChild("sector");
         tile.add<MeshRenderer>();
         auto& geometry = tile.add<EarthSectorGeometry>({

@@ -9,6 +9,7 @@
 #include "engine/ui/anchoring.h"
 #include "engine/ui/canvas_group.h"
 #include "scene/globe/marker_parts.h"
+#include "scene/globe/planet.h"
 #include "scene/theme.h"
 #include "view/globe/satellites/flat/orbital_position_view_placer.h"
 #include "view/globe/satellites/markers/group_view_position_clamper.h"
@@ -41,35 +42,37 @@ struct IconShape {
     Vector2 touchable;
     float titleWidth;
     size_t titleLength;
+    decltype(&lettering) titleStyle;
+    int order;  ///< The strip's fans are drawn with their canvas, at 0.
 };
-constexpr IconShape ALONE{{64, 72}, 150, 18};
-constexpr IconShape IN_FAN{{FAN_WIDTH, FAN._height}, FAN_WIDTH - 28, 13};
+constexpr IconShape ALONE{{64, 72}, 150, 18, tag, -1};
+constexpr IconShape IN_FAN{{FAN_WIDTH, FAN._height}, FAN_WIDTH - 28, 13, lettering, 0};
 
-SpriteRenderer& titleBar(SceneObject& panel, const Ink& ink) {
+SpriteRenderer& titleBar(SceneObject& panel, const IconShape& shape, const Ink& ink) {
     return picture(panel, "bar", {7, 0},
-                   {._sprite = Sprite::named("marker-bar"), ._color = theme::ACCENT, ._material = ink});
+                   {._sprite = Sprite::named("marker-bar"), ._color = theme::ACCENT, ._material = ink, ._sortingOrder = shape.order});
 }
 
 SatelliteIconValues iconParts(SceneObject& icon, const IconShape& shape, const Ink& ink) {
     const auto part = [&](std::string name, const std::string& sprite, Vector2 position) -> SpriteRenderer& {
-        return picture(icon, std::move(name), position, {._sprite = Sprite::named(sprite), ._material = ink});
+        return picture(icon, std::move(name), position, {._sprite = Sprite::named(sprite), ._material = ink, ._sortingOrder = shape.order});
     };
     HitArea& touchable = hitArea(icon, shape.touchable);
     touchable.rect().setAnchoredPosition({0, MIDDLE_Y});
 
     SceneObject& panel = icon.addChild("title");
     panel.transform().setLocalPosition({0, TITLE_Y, 0});
-    SpriteRenderer& leftBar = titleBar(panel, ink);
-    SpriteRenderer& rightBar = titleBar(panel, ink);
     // The panel adds 4 to the character size at any density, so that size carries all 12 units of the lettering.
-    auto& text = lettering(panel, {0, 0},
+    auto& text = shape.titleStyle(panel, {0, 0},
                            {._characterSize = 116,
                             ._letterSpacing = -0.03f,
                             ._anchor = TextAnchor::MiddleRight,
                             ._alignment = TextAlignment::Center,
                             ._fontSize = 1,
                             ._font = Font::SemiBold,
-                            ._material = ink});
+                            ._material = ink, ._sortingOrder = shape.order});
+    SpriteRenderer& leftBar = titleBar(panel, shape, ink);
+    SpriteRenderer& rightBar = titleBar(panel, shape, ink);
     return {
         ._label = panel.add<SatelliteTextPanelController>({._textMesh = text,
                                                            ._leftBar = leftBar,
@@ -90,7 +93,7 @@ SatelliteIconValues iconParts(SceneObject& icon, const IconShape& shape, const I
 }
 
 Template<SatelliteIcon> satelliteIcon(const IconShape& shape, const Ink& ink) {
-    return [ shape, ink ](SceneObject & parent) -> auto& {
+    return [shape, ink](SceneObject& parent) -> SatelliteIcon& {
         SceneObject& icon = spot(parent, "satellite");
         return icon.add<SatelliteIcon>(iconParts(icon, shape, ink));
     };
@@ -100,19 +103,19 @@ SatelliteIcon& groupIcon(SceneObject& marker, const Ink& ink) {
     SceneObject& icon = spot(marker, "group");
     SatelliteIconValues parts = iconParts(icon, ALONE, ink);
     parts._satelliteCountImage =
-        picture(icon, "badge", {16, 16}, {._sprite = Sprite::named("disc"), ._size = Vector2(18), ._material = ink});
+        picture(icon, "badge", {16, 16}, {._sprite = Sprite::named("disc"), ._size = Vector2(18), ._material = ink, ._sortingOrder = ALONE.order});
     parts._satelliteCountLabel =
         parts._satelliteCountImage->object().addChild("count").add<TextMesh>({._font = Font::Bold,
                                                                               ._fontSize = 11,
                                                                               ._anchor = TextAnchor::MiddleCenter,
                                                                               ._color = theme::ON_ACCENT,
-                                                                              ._material = ink});
+                                                                              ._material = ink, ._sortingOrder = ALONE.order});
     return icon.add<SatelliteIcon>(std::move(parts));
 }
 
 SceneObject& marker(SceneObject& parent) {
     // As wide as anything of it may reach, so that the strip drops it only when all of it is out of view.
-    SceneObject& root = spot(parent, "marker", {ALONE.titleWidth + 20, theme::ROW});
+    SceneObject& root = spot(parent, "marker", {2 * FAN_WIDTH, theme::ROW});
     root.add<OrbitalPositionViewPlacer>();
     return root;
 }
@@ -123,6 +126,12 @@ SceneObject& arcMarker(SceneObject& parent) {
     root.add<CanvasGroup>();
     root.add<WorldOrbitalPositionViewPlacer>();
     return root;
+}
+
+Template<SingleSatelliteOPView> loneSatellite(SceneObject& (*makeMarker)(SceneObject&), const Ink& ink) {
+    return [makeMarker, icon = satelliteIcon(ALONE, ink)](SceneObject& parent) -> SingleSatelliteOPView& {
+        return makeMarker(parent).add<SingleSatelliteOPView>({._iconTemplate = icon});
+    };
 }
 
 /// The panel behind an opened group, as yet hidden and without its look. It keeps taps from what it covers.
@@ -143,7 +152,7 @@ MultipleSatellitesOPView& arcGroup(SceneObject& parent, const Ink& ink) {
     // The marker stays on the arc, and the fan alone gives way to the screen's edge.
     SceneObject& column = spot(root, "column");
     SceneObject& panel = fanPanel(column);
-    column.add<GroupViewPositionClamper>({._background = panel.rect(), ._verticalBorder = theme::SCREEN_MARGIN});
+    column.add<GroupViewPositionClamper>({._background = panel.rect(), ._verticalBorder = theme::SCREEN_MARGIN, ._column = column.transform()});
 
     const auto part = [&](const std::string& sprite, Color color) -> SpriteRenderer& {
         return panel.add<SpriteRenderer>(
@@ -163,16 +172,18 @@ MultipleSatellitesOPView& arcGroup(SceneObject& parent, const Ink& ink) {
 
 MultipleSatellitesOPView& stripGroup(SceneObject& parent) {
     SceneObject& root = marker(parent);
-    SceneObject& panel = fanPanel(root);
+    SceneObject& column = spot(root, "column");
+    SceneObject& panel = fanPanel(column);
     auto& fill = panel.add<Image>({.sprite = fanSprite("marker-panel"), .color = FAN_FILL});
     auto& border = panel.add<Image>({.sprite = fanSprite("marker-panel-border"), .color = FAN_BORDER});
-    root.add<GroupViewPositionClamper>({._background = panel.rect()});
+    root.add<GroupViewPositionClamper>({._background = panel.rect(), ._column = column.transform()});
     root.add<FlatSatelliteGroupOpener>(FAN);
     return root.add<MultipleSatellitesOPView>({
         ._openBackground =
             panel.add<FlatSatelliteGroupBackgroundController>({._whiteBorder = border, ._blueRect = fill}),
         ._groupIcon = groupIcon(root, nullptr),
         ._individualSatelliteIconTemplate = satelliteIcon(IN_FAN, nullptr),
+        ._column = column,
     });
 }
 
@@ -203,29 +214,30 @@ void globeMask(SceneObject& canvas, Camera& globeCamera) {
 WorldSatellitesViewsManager& satelliteArc(SceneObject& canvas, Camera& globeCamera) {
     globeMask(canvas, globeCamera);
     const Ink ink = Material::depthTestedQuads();
-    return spot(canvas, "satellite arc")
-        .add<WorldSatellitesViewsManager>({
-            ._satelliteViewTemplate = [icon = satelliteIcon(ALONE, ink)](SceneObject& parent) -> auto& {
-                return arcMarker(parent).add<SingleSatelliteOPView>({._iconTemplate = icon});
-}
-, ._groupViewTemplate = [ink](SceneObject & parent) -> auto& {
-    return arcGroup(parent, ink);
-}
-, ._camera = globeCamera, ._minDistanceToCamera = 0.2f, ._minDist = 1.9f,
-}  // namespace kav::scene
-);
+    const auto group = [ink](SceneObject& parent) -> MultipleSatellitesOPView& { return arcGroup(parent, ink); };
+    SceneObject& arc = spot(canvas, "satellite arc");
+    return arc.add<WorldSatellitesViewsManager>({
+        ._satelliteViewTemplate = loneSatellite(arcMarker, ink),
+        ._groupViewTemplate = group,
+        ._camera = globeCamera,
+        ._satellitesDistance = ORBIT_RADIUS,
+        ._minDistanceToCamera = 0.2f,
+        ._minDist = 1.9f,
+    });
 }
 
 FlatSatellitesView& satelliteStrip(SceneObject& canvas) {
     SceneObject& strip = spot(canvas, "satellite strip", {0, 90});
     growWithDensity(strip);
     return strip.add<FlatSatellitesView>({
-        ._singleSatelliteOpViewTemplate = [icon = satelliteIcon(ALONE, nullptr)](SceneObject& parent) -> auto& {
-            return marker(parent).add<SingleSatelliteOPView>({._iconTemplate = icon});
-}
-, ._multipleSatellitesOpViewTemplate = stripGroup, ._minDegreeToPixel = 8.5f, ._maxDegreeToPixel = 24,
-  ._maxLatitude = 45, ._iconWidth = 116, ._verticalBorder = 2 * theme::SCREEN_MARGIN,
-});
+        ._singleSatelliteOpViewTemplate = loneSatellite(marker, nullptr),
+        ._multipleSatellitesOpViewTemplate = stripGroup,
+        ._minDegreeToPixel = 8.5f,
+        ._maxDegreeToPixel = 24,
+        ._maxLatitude = 45,
+        ._iconWidth = 116,
+        ._verticalBorder = 2 * theme::SCREEN_MARGIN,
+    });
 }
 
 }  // namespace kav::scene

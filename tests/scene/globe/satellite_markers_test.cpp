@@ -164,8 +164,8 @@ TEST_F(SatelliteMarkersTest, ALongTitleIsFittedBetweenItsBarsAndABadDateIsBorne)
     const SceneObject& panel = *object("KAV-10").findDescendant("title");
     EXPECT_THAT(titleOf("KAV-10").text(), testing::EndsWith("…"));
     EXPECT_NEAR(title.size().x, 150, 2);
-    EXPECT_NEAR(title.min.x - panel.child(0).transform().position().x,
-                panel.child(1).transform().position().x - title.max.x, 2);
+    EXPECT_NEAR(title.min.x - panel.child(1).transform().position().x,
+                panel.child(2).transform().position().x - title.max.x, 2);
 }
 
 TEST_F(SatelliteMarkersTest, AHighlightGivesTheDiscBackAsItWas) {
@@ -199,6 +199,12 @@ TEST_F(SatelliteMarkersTest, TheStripSpreadsNeighboursWrapsRoundAndDropsWhatIsOu
 
     lookFrom(-40, 0, 0.5f);
     EXPECT_NEAR(x("KAV-10"), 10 * std::sqrt(8.5f * 24), 0.1);
+
+    lookFrom(70, 0);
+    EXPECT_FALSE(shown("KAV-10"));
+    engine().setScreen({1920, 800});
+    runFrames(2);
+    EXPECT_TRUE(shown("KAV-10")) << "the viewport has grown, though the camera has not moved";
 }
 
 TEST_F(SatelliteMarkersTest, AnOpenGroupStaysOnTheScreenInBothModes) {
@@ -221,6 +227,27 @@ TEST_F(SatelliteMarkersTest, AnOpenGroupStaysOnTheScreenInBothModes) {
         selection.selectOrbitalPosition(nullptr);
         runSeconds(0.5);
         EXPECT_EQ(object("group").transform().position(), closed);
+    }
+}
+
+TEST_F(SatelliteMarkersTest, AnOpenGroupGivesWayToASideEdgeAndCoversItsNeighbours) {
+    load();
+    struct Case {
+        Mode mode;
+        float longitude, margin;
+    };
+    engine().setScreen({600, 800});
+    for (const Case& c : {Case{Mode::SATELLITES_2D, 44, 24}, {Mode::SATELLITES_2D, -18, 24}, {Mode::SATELLITES_3D, 30, 12}}) {
+        markers.setSatelliteDisplayMode(c.mode);
+        lookFrom(c.longitude, 0);
+        tap(object("group"));
+        runSeconds(0.5);
+        const Rect fan = screenRectOf(object("fan").rect());
+        EXPECT_NEAR(std::min(fan.x, 600 - fan.max().x), c.margin, 0.1) << c.longitude;
+        EXPECT_EQ(object("13°E").parent()->children().back()->name(), "13°E");
+        EXPECT_TRUE(isAtRest());
+        selection.selectOrbitalPosition(nullptr);
+        runSeconds(0.5);
     }
 }
 

@@ -154,6 +154,24 @@ float areaOnGlobe(const model::Polygon& ring) {
     return std::abs(area);
 }
 
+TEST(FootprintSurface, ARingThatJumpsAtTheDateLineIsFilledTheShortWayAndABeltAllRound) {
+    struct Case {
+        std::vector<model::Coordinate> ring;
+        bool allRound;
+    };
+    const Case cases[] = {
+        {{{175, 0}, {-175, 0}, {-175, 10}, {175, 10}}, false},
+        {{{175, 0}, {180, 0}, {-180, 0}, {-175, 0}, {-175, 10}, {175, 10}, {175, 0}}, false},
+        {{{-180, 0}, {180, 0}, {180, 10}, {-180, 10}}, true},
+    };
+    for (const auto& [ring, allRound] : cases) {
+        const MeshBuilder mesh = FootprintSurface::buildMesh(model::Polygon(ring), 3, 8);
+        const auto isOnFarSide = [](const Vector3& vertex) { return vertex.x > 0; };
+        EXPECT_FALSE(mesh.indices.empty());
+        EXPECT_EQ(std::any_of(mesh.vertices.begin(), mesh.vertices.end(), isOnFarSide), allRound);
+    }
+}
+
 TEST(SampleFootprints, EveryOneIsOutlinedAndFilledToItsEdge) {
     int count = 0;
     for (const auto& file : std::filesystem::directory_iterator(KAV_SAMPLE_CONTOURS)) {

@@ -5,13 +5,17 @@
 
 namespace kav::view::orbitalPage::camera {
 
+class CameraMovedNotifier;
+
+using CameraMovedHandler = core::Event<CameraMovedNotifier&>;
+
 /// Where the globe camera stands, for whatever depends on the view.
 class CameraMovedNotifier {
 public:
     virtual ~CameraMovedNotifier() = default;
 
     /// Raised inside every call that places the camera.
-    core::Event<CameraMovedNotifier&> cameraMoved;
+    CameraMovedHandler cameraMoved;
 
     virtual engine::Vector3 cameraWorldForward() const = 0;
     /// From 0, far, to 1, near.

@@ -24,6 +24,14 @@ void TouchCameraController::setup(GestureProvider& gestureProvider) {
     gestureProvider.panned.add(this, &TouchCameraController::gestureProvider_onPanned);
 }
 
+void TouchCameraController::scaleSensitivity(float factor) {
+    _screenProportionToRotationSpeedMinZoom *= factor;
+    _screenProportionToRotationSpeedMaxZoom *= factor;
+    _decelerationMinZoom *= factor;
+    _decelerationMaxZoom *= factor;
+    _maxSpeed *= factor;
+}
+
 void TouchCameraController::gestureProvider_onScaled(float pixels) {
     if (deltaTime() > 0) _cameraPositionController->zoom(pixels / deltaTime() / (screen().height * 0.5f));
 }

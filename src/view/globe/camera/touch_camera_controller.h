@@ -31,6 +31,9 @@ public:
     static void describe(tarvo::Description<TouchCameraController>& type);
     void setup(GestureProvider& gestureProvider);
 
+    /// Of pans, their top speed and their running out together, for a screen whose width spans more or less ground.
+    void scaleSensitivity(float factor);
+
 private:
     void onFrame() override;
     void gestureProvider_onScaled(float pixels);

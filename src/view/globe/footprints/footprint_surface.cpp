@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include <cmath>
+
 #include "core/errors.h"
 #include "engine/geometry/triangulation.h"
 #include "engine/render/material.h"
@@ -17,6 +19,20 @@ using engine::Vector2;
 using kav::utils::FootprintUtils;
 
 namespace {
+
+/// A ring that jumps between 180° east and west runs on past 180° instead. One that goes right round the world, as a
+/// belt or a polar cap does, stays as it is.
+model::Polygon withoutJumps(const model::Polygon& polygon) {
+    model::Polygon joined = polygon;
+    auto& points = joined.coordinates;
+    bool hasWidth = false;
+    for (size_t i = 1; i < points.size(); ++i) {
+        points[i].longitude -= 360 * std::rint((points[i].longitude - points[i - 1].longitude) / 360);
+        if (!utils::isOnGlobe(points[i])) return polygon;
+        hasWidth = hasWidth || points[i].longitude != points[0].longitude;
+    }
+    return hasWidth && std::abs(points.back().longitude - points.front().longitude) <= 180 ? joined : polygon;
+}
 
 std::vector<Vector2> gridPointsInside(const model::Polygon& polygon, float step) {
     std::vector<Vector2> points;
@@ -77,12 +93,13 @@ void MeshBuilder::populateMesh(engine::Mesh& mesh) const {
 
 MeshBuilder FootprintSurface::buildMesh(const model::Polygon& polygon, int level, int tesselationCount) {
     requireOnGlobe(polygon);
+    const model::Polygon joined = withoutJumps(polygon);
     std::vector<Vector2> ring;
-    ring.reserve(polygon.coordinates.size());
-    for (const model::Coordinate coordinate : polygon.coordinates) ring.push_back(coordinate.toVector2());
+    ring.reserve(joined.coordinates.size());
+    for (const model::Coordinate coordinate : joined.coordinates) ring.push_back(coordinate.toVector2());
 
     const float step = 360 / static_cast<float>(2 << level) / static_cast<float>(tesselationCount);
-    return convertMesh(engine::triangulate(ring, gridPointsInside(polygon, step)));
+    return convertMesh(engine::triangulate(ring, gridPointsInside(joined, step)));
 }
 
 MeshBuilder FootprintSurface::convertMesh(const engine::Triangulation& triangulation) {

@@ -53,6 +53,11 @@ void FlatSatellitesView::onViewsCreated() {
     cameraPositionController_onCameraMoved();
 }
 
+void FlatSatellitesView::onAfterLayout() {
+    // A resized window or a phone's panel changes the viewport while the camera stands still.
+    if (_viewport && *_viewport != _cameraPositionController->getViewportRect()) cameraPositionController_onCameraMoved();
+}
+
 void FlatSatellitesView::ajdustPositions(float elementWidth) const {
     for (int pass = 0; pass < MAX_SPREADING_PASSES; ++pass)
         if (spreadSatellites(elementWidth) <= TOLERATED_OVERLAP) return;
@@ -75,11 +80,11 @@ float FlatSatellitesView::spreadSatellites(float width) const {
     return largestOverlap;
 }
 
-void FlatSatellitesView::cameraPositionController_onCameraMoved() const {
+void FlatSatellitesView::cameraPositionController_onCameraMoved() {
     const CameraMovedNotifier& camera = *_cameraPositionController;
     const float degreeToPixel = _minDegreeToPixel * std::pow(_maxDegreeToPixel / _minDegreeToPixel, camera.zoomLevel());
-    const engine::Rect viewport = camera.getViewportRect();
-    for (const auto& placer : _orbitalPositions) placer->place(camera.longitude(), degreeToPixel, viewport);
+    _viewport = camera.getViewportRect();
+    for (const auto& placer : _orbitalPositions) placer->place(camera.longitude(), degreeToPixel, *_viewport);
 
     const float height = (rect().height() + _verticalBorder) * transform().localScale().y;
     const float travel = (static_cast<float>(engine::screen().height) - height) / 2;

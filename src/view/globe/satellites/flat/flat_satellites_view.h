@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry/shapes.h"
 #include "view/globe/satellites/satellites_view.h"
 
 namespace kav::view::orbitalPage::camera {
@@ -39,13 +40,15 @@ private:
     void onViewsCreated() override;
     bool acceptsClickOn(const model::OrbitalPosition&) const override { return true; }
 
+    void onAfterLayout() override;
     void ajdustPositions(float elementWidth) const;
     /// Pushes neighbours apart once, and returns the largest overlap that it found, in pixels.
     float spreadSatellites(float width) const;
-    void cameraPositionController_onCameraMoved() const;
+    void cameraPositionController_onCameraMoved();
 
     std::vector<engine::Handle<OrbitalPositionViewPlacer>> _orbitalPositions;  ///< From west to east.
     std::shared_ptr<view::orbitalPage::camera::CameraMovedNotifier> _cameraPositionController;
+    std::optional<engine::Rect> _viewport;  ///< The one for which the markers were placed.
 };
 
 }  // namespace kav::ui::orbitalPage::satellites

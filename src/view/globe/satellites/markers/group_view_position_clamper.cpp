@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 
 namespace kav::ui::orbitalPage::satellites {
 
@@ -23,24 +23,26 @@ void GroupViewPositionClamper::onAfterLayout() {
     if (!open && _viewRecentererd) return;
     _viewRecentererd = !open;
 
-    const Vector3 position = transform().localPosition();
-    const float y = open ? shiftOntoScreen() : 0;
-    if (!open || std::abs(y - position.y) > SMALLEST_MOVE) transform().setLocalPosition({position.x, y, position.z});
+    keepInside(static_cast<float>(screen().height), transform(), Axis::Vertical);
+    if (_column) keepInside(canvasOf(object()).screenArea().width, *_column, Axis::Horizontal);
 }
 
-float GroupViewPositionClamper::shiftOntoScreen() const {
-    const Transform& parent = object().parent()->transform();
-    const float pixelsToAUnit = parent.worldScale().y;
-    const float presentShift = transform().localPosition().y * pixelsToAUnit;
+void GroupViewPositionClamper::keepInside(float room, Transform& moved, Axis axis) const {
+    const auto along = static_cast<int>(axis);
+    const Transform& parent = moved.object().parent()->transform();
+    const float pixelsToAUnit = parent.worldScale()[along];
+    Vector3 position = moved.localPosition();
     const auto corners = _background->worldCorners();
-    const float bottom = corners[0].y - presentShift;
-    const float top = corners[1].y - presentShift;
+    const float low = corners[0][along] - position[along] * pixelsToAUnit;
+    const float high = corners[2][along] - position[along] * pixelsToAUnit;
 
     // A group whose marker leaves the screen goes with it.
-    const float limit =
-        std::max((static_cast<float>(screen().height) - _verticalBorder) / 2, std::abs(parent.position().y));
-    if (bottom < -limit) return (-limit - bottom) / pixelsToAUnit;
-    return top > limit ? (limit - top) / pixelsToAUnit : 0;
+    const float limit = std::max((room - _verticalBorder) / 2, std::abs(parent.position()[along]));
+    const float pixels = low < -limit ? -limit - low : std::min(limit - high, 0.f);
+    const float shift = _viewRecentererd ? 0 : pixels / pixelsToAUnit;
+    if (shift != 0 && std::abs(shift - position[along]) <= SMALLEST_MOVE) return;
+    position[along] = shift;
+    moved.setLocalPosition(position);
 }
 
 }  // namespace kav::ui::orbitalPage::satellites

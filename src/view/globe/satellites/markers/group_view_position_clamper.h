@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/rect_transform.h"
 
 namespace kav::ui::orbitalPage::satellites {
 
 struct GroupViewPositionClamperValues {
     engine::Handle<engine::RectTransform> _background;  ///< Beneath this object.
-    float _verticalBorder = 0;  ///< In pixels; half of it stays clear at the top and at the bottom of the screen.
+    float _verticalBorder = 0;  ///< In pixels; half of it stays clear at each edge of the screen.
+    /// Optional: this object or one beneath it that holds the background. It gives way to the left and right edges.
+    engine::Handle<engine::Transform> _column;
 };
 
 /// Moves its object up or down from its parent's line as far as it takes to keep an opened group on the screen.
@@ -19,8 +22,8 @@ public:
 
 private:
     void onAfterLayout() override;
-    /// In the parent's units.
-    float shiftOntoScreen() const;
+    /// `room` is the pixels that the screen has along the axis.
+    void keepInside(float room, engine::Transform& moved, engine::Axis axis) const;
 
     bool _viewRecentererd = true;
 };

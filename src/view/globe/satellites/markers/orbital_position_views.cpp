@@ -84,6 +84,8 @@ void MultipleSatellitesOPView::setOpenState(bool open) {
             createSatelliteIcons();
             opener.setup(_satelliteIcons, *_openBackground, *_groupIcon);
         }
+        // Where the column reaches over a neighbour, it takes the taps.
+        object().setSiblingIndex(object().parent()->childCount() - 1);
         opener.open();
         _groupIcon->enableHitArea(false);
     } else {
