@@ -2,7 +2,6 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "journey.h"
-#include "services/markers/static_markers_service.h"
 #include "services/selection/selection_service.h"
 #include "view/globe/camera/camera_position_controller.h"
 
@@ -11,7 +10,6 @@ namespace {
 
 using engine::Vector2;
 using kav::services::selectionService::SelectionService;
-using kav::services::staticMarkers::StaticMarkersService;
 using kav::view::orbitalPage::camera::CameraPositionController;
 using testing::IsSupersetOf;
 
@@ -62,14 +60,22 @@ TEST_F(MarkersJourney, ADragThatBeginsOnAMarkerTurnsTheGlobeAndSelectsNothing) {
     EXPECT_FALSE(service<SelectionService>().selectedOrbitalPosition().orbitalPosition());
 }
 
-TEST_F(MarkersJourney, AGroupOpenedAtTheFootOfTheStripStaysOnTheScreen) {
+TEST_F(MarkersJourney, AGroupOpenedAtTheFootOfTheStripStaysOnTheScreenAndTheArcComesBack) {
     launch(TABLET);
-    service<StaticMarkersService>().setSatelliteDisplayMode(StaticMarkersService::SatelliteDisplayMode::SATELLITES_2D);
+    const auto switchTo = [&](const char* mode) {
+        for (const char* name : {"FILTERS button", mode, "FILTERS button"}) app->tapObject(name);
+        app->wait(1);
+    };
+    switchTo("2D");
     lookFrom(121, 70);
     app->tapObject("121°E");
     app->tapObject("KAV-20");
     EXPECT_NEAR(engine::screenRectOf(app->findObject("fan")->rect()).y, 48, 0.5);
     EXPECT_TRUE(app->findObject("KAV-20")->findDescendant("selected disc")->activeSelf());
+
+    switchTo("3D");
+    EXPECT_FALSE(app->findObject("satellite strip"));
+    EXPECT_TRUE(app->findObject("satellite arc") && app->findObject("orbit"));
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ TEST_F(Journey, ATintReachesTheTilesThatWereTurnedAwayAndGoesWithItsController) 
 
 TEST_F(Journey, BordersThenCountriesThenCitiesAppearOnTheWayIn) {
     launch();
-    const auto shownAt = [&](float zoomLevel) {
-        component<camera::CameraPositionController>().setPosition(10, 47, zoomLevel);
+    component<camera::CameraPositionController>().setPosition(5, 47, 0);
+    const auto shownAfterPinch = [&](float pixels) {
+        app->pinch(pixels);
         std::set<std::string> shown;
         if (app->findObject("bordersSector 8x6")->get<engine::MeshRenderer>().enabled()) shown.insert("borders");
         for (const auto& icon : service<EarthIconManager>().visibleIcons())
@@ -69,10 +70,10 @@ TEST_F(Journey, BordersThenCountriesThenCitiesAppearOnTheWayIn) {
                 shown.insert(icon->type == EarthIconType::CITY_NAME ? "city" : "country");
         return shown;
     };
-    EXPECT_THAT(shownAt(0.55f), testing::ElementsAre("borders"));
-    EXPECT_THAT(shownAt(0.8f), testing::ElementsAre("borders", "country"));
-    EXPECT_THAT(shownAt(1), testing::ElementsAre("borders", "city", "country"));
-    EXPECT_THAT(shownAt(0), testing::IsEmpty());
+    EXPECT_THAT(shownAfterPinch(220), testing::ElementsAre("borders"));
+    EXPECT_THAT(shownAfterPinch(100), testing::ElementsAre("borders", "country"));
+    EXPECT_THAT(shownAfterPinch(150), testing::ElementsAre("borders", "city", "country"));
+    EXPECT_THAT(shownAfterPinch(-350), testing::IsEmpty());
 }
 
 }  // namespace
