@@ -26,10 +26,13 @@ void AnimatedToolPanel::adjustLine(Vector2 startPosition, bool useHorizontalLink
 void AnimatedToolPanel::hide(bool immediate, Callback closeFinished) {
     if (immediate) return object().setActive(false);
 
-    object().get<ToolPanelAnimationController>().startClosingAnimation([this, finished = std::move(closeFinished)] {
-        object().setActive(false);
-        if (finished) finished();
-    });
+    object().get<ToolPanelAnimationController>().startClosingAnimation(
+        [this, finished = std::move(closeFinished)] { onCloseFinished(finished); });
+}
+
+void AnimatedToolPanel::onCloseFinished(const Callback& closeFinished) const {
+    object().setActive(false);
+    if (closeFinished) closeFinished();
 }
 
 }  // namespace kav::ui::screen

@@ -42,6 +42,8 @@ public:
     void show(engine::Vector2 animationStartPosition, bool useHorizontalLinks) override;
     void adjustLine(engine::Vector2 startPosition, bool useHorizontalLinks) override;
     void hide(bool immediate, Callback closeFinished) override;
+    /// The end of the closing animation.
+    void onCloseFinished(const Callback& closeFinished) const;
 
 protected:
     using ToolPanel::ToolPanel;
