@@ -18,6 +18,8 @@ set(KAV_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(KAV_SANITIZERS)
     add_compile_options(-fsanitize=${KAV_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${KAV_SANITIZERS})
+    # Clang 14 cannot assemble a coroutine with this check.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
 
 find_program(CCACHE ccache)
