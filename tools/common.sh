@@ -3,6 +3,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [PACKAGE...]: those of packages.txt, and these
 install_missing_packages() {
     local package command missing=() as_root=()
     while read -r package command; do
@@ -10,7 +11,7 @@ install_missing_packages() {
         [[ -n $command ]] && command -v "$command" >/dev/null && continue
         [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] ||
             missing+=("$package")
-    done <"$root/tools/packages.txt"
+    done < <(cat "$root/tools/packages.txt" && printf '%s\n' "$@")
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"
