@@ -130,7 +130,7 @@ private:
         bind<panels::PanelsService, panels::DefaultPanelsService>();
         ui::screen::ScreenUIControllerProxy& layout = _scene._uiManager->screenUIController();
         bindTo<earthIconManager::EarthIconAttachedPanelsService>(layout.earthIconAttachedPanelsService());
-        registerKeyboardService(layout);
+        registerKeyboardService(_context, layout, _instantiator);
         bindTo<tarvo::TarvoContext>(_context);
         bind<search::SearchService, search::DefaultSearchService>();
         bind<path::PathServiceFilters, path::DefaultPathServiceFilters>();
@@ -142,20 +142,6 @@ private:
         bind<kav::utils::TeleportUtilsWrapper, kav::utils::ConcreteTeleportUtilsWrapper>();
     }
 
-    void registerKeyboardService(ui::screen::ScreenUIControllerProxy& layout) {
-        using namespace virtualKeyboard;
-        switch (_platform.id) {
-            case PlatformId::LinuxPlayer:
-            case PlatformId::MacOSEditor:
-            case PlatformId::WindowsEditor:
-            case PlatformId::WebPlayer: return bindComponent<KeyboardService, StandardKeyboardService>();
-            case PlatformId::WindowsPlayer:
-            case PlatformId::Android: return bindTo<KeyboardService>(layout.virtualKeyboardPanel());
-            case PlatformId::IPhonePlayer: return bindComponent<KeyboardService, MobileKeyboardService>();
-            default: throw core::Error("No keyboard available for platform : " + toString(_platform.id));
-        }
-    }
-
     tarvo::TarvoContext& _context;
     const MainValues& _scene;
     const engine::Platform& _platform = engine::platform();
@@ -164,6 +150,25 @@ private:
 };
 
 }  // namespace
+
+void registerKeyboardService(tarvo::TarvoContext& context, ui::screen::ScreenUIControllerProxy& layout,
+                             const std::shared_ptr<tarvo::Instantiator>& instantiator) {
+    using namespace virtualKeyboard;
+    switch (const PlatformId platform = engine::platform().id) {
+        case PlatformId::LinuxPlayer:
+        case PlatformId::MacOSEditor:
+        case PlatformId::WindowsEditor:
+        case PlatformId::WebPlayer:
+            return context.Register(binding<KeyboardService, StandardKeyboardService>().InstanciatedBy(instantiator));
+        case PlatformId::WindowsPlayer:
+        case PlatformId::Android:
+            return context.Register(
+                Bindings::ForType<KeyboardService>().ImplementedByInstance(layout.virtualKeyboardPanel()));
+        case PlatformId::IPhonePlayer:
+            return context.Register(binding<KeyboardService, MobileKeyboardService>().InstanciatedBy(instantiator));
+        default: throw core::Error("No keyboard available for platform : " + toString(platform));
+    }
+}
 
 void registerServices(tarvo::TarvoContext& context, const MainValues& scene, engine::Component& host) {
     Composition(context, scene).registerAll(host);

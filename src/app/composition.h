@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class Component;
 }
 namespace tarvo {
+class Instantiator;
 class TarvoContext;
+}  // namespace tarvo
+namespace kav::ui::screen {
+class ScreenUIControllerProxy;
 }
 
 namespace kav::view {
@@ -14,5 +20,9 @@ struct MainValues;
 /// Binds every service of the application, each as the engine's platform wants it. `host` runs the routines of the
 /// services that are no components. On a platform that cannot convert footprint images, it throws halfway.
 void registerServices(tarvo::TarvoContext& context, const MainValues& scene, engine::Component& host);
+
+/// The part of that which binds the platform's keyboard. Throws for a platform that has none.
+void registerKeyboardService(tarvo::TarvoContext& context, ui::screen::ScreenUIControllerProxy& layout,
+                             const std::shared_ptr<tarvo::Instantiator>& instantiator);
 
 }  // namespace kav::view

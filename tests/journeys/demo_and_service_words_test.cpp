@@ -106,6 +106,21 @@ TEST_F(ServiceWords, OneRevealsTheFootprintsTool) {
     EXPECT_FALSE(app->findObject("FOOTPRINTS button"));
     enter("beamchartsview");
     EXPECT_EQ(service<PanelsService>().visiblePanel(), PanelId::FOOTPRINTS);
+    EXPECT_TRUE(app->findObject("FOOTPRINTS button"));
+
+    app->wait(2);
+    enter("beamchartsview");
+    EXPECT_FALSE(app->findObject("FOOTPRINTS button"));
+}
+
+TEST_F(ServiceWords, FootprintsStillLoadAfterTheDataHasBeenWipedTwice) {
+    launch();
+    enter("purgestoredrep");
+    enter("purgestoredrep");
+    app->key(engine::Key::Escape);
+    app->tapText("K A V - 7");
+    app->tapText("Europe Ku-band");
+    app->waitText("EUROPE");
 }
 
 TEST_F(ServiceWords, OthersMailTheLogsWipeTheDataAndQuit) {

@@ -4,7 +4,9 @@
 
 #include "app/main_component.h"
 #include "core/files.h"
+#include "core/text.h"
 #include "engine/platform/analytics_sdk.h"
+#include "engine/storage/resources.h"
 #include "scene/scene.h"
 
 namespace journeys {
@@ -33,6 +35,9 @@ std::vector<std::string> linesOf(const engine::AnalyticsSdk& sdk) {
 
 Journey::Journey() {
     server.writeResources(folder / "resources");
+    // The packaged configuration keeps warnings from the console, which is where they fail a test.
+    const std::string logging = core::readFile(engine::packagedResourceFolder() + "/logging.xml");
+    writeResource("logging.xml", core::replaceAll(logging, R"(minLevel="ERROR")", R"(minLevel="INFO")"));
     // The disk cache is always asked first, and warns of each file that it lacks.
     console.allow("file://" + dataFolder());
 }

@@ -1,12 +1,17 @@
+#include "app/composition.h"
 #include "core/files.h"
+#include "core/type_name.h"
 #include "engine/net/network.h"
 #include "engine/platform/analytics_sdk.h"
 #include "engine/touch/touch_manager.h"
+#include "infrastructure/container/bindings.h"
 #include "infrastructure/network/http_service.h"
 #include "journeys/journey.h"
 #include "services/analytics/analytics_services.h"
 #include "support/http_server.h"
 #include "support/task_outcome.h"
+#include "ui/components/keyboard/keyboard_service.h"
+#include "ui/screen/root/screen_ui_controller_proxy.h"
 #include "view/globe/camera/blur_to_render_target.h"
 
 namespace journeys {
@@ -64,6 +69,37 @@ TEST_F(Platforms, TheOthersStopAtTheConverterAndStayOnTheSplashScreen) {
         EXPECT_EQ(console.take("TODO : Footprint convertion not supported on platform : " + toString(platform)), 1);
         EXPECT_TRUE(app->findObject("splash screen"));
     }
+}
+
+TEST_F(Platforms, BehindThatStopEachHasItsKeyboardAndItsAnalytics) {
+    console.allow("Footprint convertion not supported");
+    const auto bindKeyboard = [this](PlatformId platform) {
+        start({platform});
+        app->wait(1);
+        kav::view::registerKeyboardService(context(), component<kav::ui::screen::ScreenUIControllerProxy>(),
+                                           std::make_shared<tarvo::ComponentInstantiator>(app->engine().root()));
+    };
+    const struct {
+        PlatformId platform;
+        const char* keyboardClass;
+        bool usesSdk;
+    } cases[] = {{PlatformId::WindowsPlayer, ".VirtualKeyboard", false},
+                 {PlatformId::IPhonePlayer, ".MobileKeyboardService", true},
+                 {PlatformId::WindowsEditor, ".StandardKeyboardService", false}};
+    for (const auto& [platform, keyboardClass, usesSdk] : cases) {
+        SCOPED_TRACE(toString(platform));
+        bindKeyboard(platform);
+        auto& keyboard = service<kav::services::virtualKeyboard::KeyboardService>();
+        EXPECT_THAT(core::typeName(typeid(keyboard)), testing::EndsWith(keyboardClass));
+        keyboard.start("kav");
+        app->hand().type("-7");
+        EXPECT_EQ(keyboard.text(), "kav-7");
+
+        service<kav::services::analytics::AnalyticsService>();
+        EXPECT_EQ(engine::platform().analyticsSdk->options().has_value(), usesSdk);
+    }
+    EXPECT_THAT([&] { bindKeyboard(PlatformId::LinuxEditor); },
+                testing::ThrowsMessage<core::Error>(testing::StartsWith("No keyboard available for platform : ")));
 }
 
 TEST_F(Platforms, APhoneHasNoBlurAndATabletALighterOne) {

@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "drive/targets.h"
 #include "engine/image/codec.h"
+#include "engine/net/network.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/url_opener.h"
 #include "engine/render/offscreen_surface.h"
@@ -34,6 +35,8 @@ constexpr int FRAMES_TO_REST_COVERED = 90;
 
 constexpr std::string_view SPLASH_SCREEN = "splash screen";
 constexpr std::string_view KEYBOARD = "virtual keyboard";
+/// It has no label, and its object goes by the dotted name of its class.
+constexpr const char* SHIFT_KEY = "ShiftVKey";
 
 /// From the top left to the bottom left, and back.
 Vector2 flipped(Vector2 position) {
@@ -51,7 +54,6 @@ bool isStill(const Target& before, const Target& now) {
 
 std::string keyLabel(char32_t character) {
     switch (character) {
-        case U' ': return "Space";
         case U'\n': return "Enter";
         case U'\b': return "Backspace";
         default: return core::encodeUtf8({&character, 1});
@@ -95,6 +97,16 @@ void Driver::ready() {
 
 void Driver::wait(double seconds) {
     for (long frames = std::lround(seconds / FRAME); frames > 0; --frames) runFrame();
+}
+
+void Driver::waitWithServers(double seconds) {
+    const SystemClock realTime;
+    for (long frames = std::lround(seconds / FRAME); frames > 0; --frames) {
+        const double due = realTime.seconds() + FRAME;
+        runFrame();
+        while (Network::current().isBusy() && realTime.seconds() < due)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void Driver::waitText(std::string_view text) {
@@ -178,10 +190,9 @@ void Driver::typeOnScreen(char32_t character) {
 
     const std::string label = keyLabel(character);
     const std::string unshifted = core::toLower(label);
-    if (!keyTarget(label) && !keyTarget(unshifted) && keyTarget("Symbols")) tapKey("Symbols");
     if (keyTarget(label)) return tapKey(label);
     if (!keyTarget(unshifted)) throw DriverError(fmt::format("The on-screen keyboard has no key \"{}\"", label));
-    tapKey("Shift");
+    tapKey(SHIFT_KEY);
     tapKey(unshifted);
 }
 
@@ -192,13 +203,8 @@ void Driver::tapKey(const std::string& label) {
 std::optional<Target> Driver::keyTarget(const std::string& label) const {
     SceneObject* keyboard = findObject(KEYBOARD);
     if (!keyboard) return std::nullopt;
-    // A key's object may also go by the key's own text form.
-    for (SceneObject* key : objectsBeneath(*keyboard)) {
-        const std::string& name = key->name();
-        if (name == "key " + label || name == (label == "Space" ? " " : label) ||
-            (label == "Shift" && name.ends_with("ShiftVKey")))
-            return objectTarget(*keyboard, name);
-    }
+    for (SceneObject* key : objectsBeneath(*keyboard))
+        if (key->name() == label || key->name().ends_with("." + label)) return objectTarget(*keyboard, key->name());
     return std::nullopt;
 }
 

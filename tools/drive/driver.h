@@ -54,6 +54,9 @@ public:
     void ready();
     /// Game time, as fast as it goes.
     void wait(double seconds);
+    /// Game time too, but no faster than real time while a request is under way, so that a server has as long to
+    /// answer as it has with a person.
+    void waitWithServers(double seconds);
     void waitText(std::string_view text);
     void waitObject(std::string_view name);
     /// `what` names the condition in the error.

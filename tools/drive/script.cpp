@@ -68,7 +68,7 @@ void drag(const Step& step) {
 
 const std::map<std::string, void (*)(const Step&)> STEPS = {
     {"ready", [](const Step& step) { step.driver.ready(); }},
-    {"wait", [](const Step& step) { step.driver.wait(step.number()); }},
+    {"wait", [](const Step& step) { step.driver.waitWithServers(step.number()); }},
     {"wait-text", [](const Step& step) { step.driver.waitText(step.name()); }},
     {"wait-object", [](const Step& step) { step.driver.waitObject(step.name()); }},
     {"tap-text", [](const Step& step) { step.driver.tapText(step.name()); }},

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <thread>
 #include <unordered_map>
 
@@ -32,9 +33,12 @@ public:
 
     void add(Job job) {
         const std::lock_guard lock(_mutex);
+        ++_unfinished;
         _arrived.push_back(std::move(job));
         curl_multi_wakeup(_multi.get());
     }
+
+    bool isBusy() const { return _unfinished > 0; }
 
 private:
     static constexpr long CONNECTIONS_PER_HOST = 6;
@@ -66,6 +70,7 @@ private:
             _running.emplace(handle, std::move(job));
         } catch (const std::exception& error) {
             console::guarded([&] { job.completion({.error = error.what()}); });
+            --_unfinished;
         }
     }
 
@@ -76,6 +81,7 @@ private:
             const auto finished = _running.extract(message->easy_handle);
             curl_multi_remove_handle(_multi.get(), finished.key());
             console::guarded([&] { finished.mapped().completion(finished.mapped().transfer->finish(result)); });
+            --_unfinished;
         }
     }
 
@@ -83,6 +89,7 @@ private:
     std::unordered_map<CURL*, Job> _running;
     std::mutex _mutex;
     std::vector<Job> _arrived;
+    std::atomic<int> _unfinished = 0;
     std::jthread _thread;
 };
 
@@ -102,6 +109,10 @@ void Network::send(Request request, std::vector<CertificateValidator> validators
     if (!_worker) _worker = std::make_unique<Worker>();
     _worker->add(
         {std::make_unique<Transfer>(std::move(request), settings, std::move(validators)), std::move(completion)});
+}
+
+bool Network::isBusy() const {
+    return _worker && _worker->isBusy();
 }
 
 void Network::onShutdown() {

@@ -37,6 +37,8 @@ public:
 
     /// Whatever goes wrong, a malformed URL too, comes as the response's error.
     void send(Request request, std::vector<CertificateValidator> validators, Completion completion);
+    /// Whether a request has yet to complete.
+    bool isBusy() const;
 
 private:
     class Worker;

@@ -102,9 +102,10 @@ TEST_F(ConfigurationTest, ThePackagedOneLoadsOnceInEachEngine) {
         restart();
         LoggerConfiguration::Load(engine::resources().read("logging"));
         logger.Debug(launch);
-        logger.Info(launch);
+        logger.Warn(launch);
+        logger.Error(launch);
 
-        EXPECT_EQ(console.take(launch), 1);
+        EXPECT_EQ(console.take(launch), 1) << "only the error";
         const std::string newest = core::readFile(filesByAge(folder / "data/logs").back());
         EXPECT_TRUE(core::contains(newest, fmt::format("[DEBUG] Thing  {}\n", launch))) << newest;
     }

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <sstream>
 
 #include "core/files.h"
 #include "drive/script.h"
 #include "engine/image/codec.h"
+#include "engine/net/network.h"
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/text/text_mesh.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/console_watcher.h"
+#include "support/http_server.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -121,15 +124,22 @@ TEST_F(DriverTest, TypesOnTheScreenWhileThereIsAKeyboard) {
 
     SceneObject& keyboard = canvas->addRect("virtual keyboard");
     float y = 120;
-    for (const char* name : {"key a", "key Shift", "key Space", "key Enter"}) button(keyboard, name, {0, y -= 40});
-    SceneObject& digit = button(keyboard, "key 7", {100, 0});
-    digit.setActive(false);
-    button(keyboard, "key Symbols", {-100, 0}).get<Button>().clicked.add([&] { digit.setActive(true); });
+    for (const char* name : {"a", "keys.ShiftVKey", " ", "7", "Enter"}) button(keyboard, name, {0, y -= 40});
     run("type aA 7\nkey Enter");
 
     EXPECT_EQ(typed, "é a\n");
-    EXPECT_THAT(tapped, ElementsAre("key a", "key Shift", "key a", "key Space", "key Symbols", "key 7", "key Enter"));
+    EXPECT_THAT(tapped, ElementsAre("a", "keys.ShiftVKey", "a", " ", "7", "Enter"));
     EXPECT_THAT([&] { run("type ?"); }, ThrowsMessage<DriverError>(HasSubstr("has no key \"?\"")));
+}
+
+TEST_F(DriverTest, AScriptsWaitDoesNotOutrunAServer) {
+    support::HttpServer server;
+    std::atomic<bool> answered = false;
+    start();
+    Network::current().send({.url = server.serve("/", {"here"})}, {}, [&](const Response&) { answered = true; });
+    run("wait 10");
+    EXPECT_TRUE(answered);
+    driver.reset();
 }
 
 TEST_F(DriverTest, DrawsOnlyWhenAskedIfToldSo) {

@@ -49,7 +49,9 @@ void TextField::SetCancelButton(bool active) {
 
 void TextField::reset() {
     setText({});
-    keyboard().reset(_text);
+    // A field listens for characters only during its edition, and then the keyboard's text is that field's.
+    const bool anotherIsEditing = !_isEditing && keyboard().newCharTyped.hasListeners();
+    if (!anotherIsEditing) keyboard().reset(_text);
 }
 
 void TextField::startEdition(std::string text) {

@@ -32,7 +32,7 @@ public:
 
     const std::string& text() const { return _text; }
     void setText(std::string text);
-    /// Empties the field and the keyboard's text; an edition goes on.
+    /// Empties the field, and the keyboard's text unless another field is using it; an edition goes on.
     void reset();
 
     bool isEditing() const { return _isEditing; }
