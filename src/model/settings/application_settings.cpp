@@ -1,8 +1,7 @@
 #include "model/settings/application_settings.h"
 
 #include "engine/engine.h"
-#include "engine/json/mapping.h"
-#include "engine/storage/resources.h"
+#include "engine/json/settings_resource.h"
 
 namespace kav {
 
@@ -19,7 +18,7 @@ ApplicationSettings& ApplicationSettings::instance() {
 }
 
 void ApplicationSettings::load(std::string_view settingsFileName) {
-    engine::json::overwrite(engine::resources().read(settingsFileName), *this);
+    engine::json::overwriteFromResource(settingsFileName, *this);
 }
 
 void ApplicationSettings::mapKeys(engine::json::Keys& keys) {

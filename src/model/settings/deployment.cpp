@@ -1,9 +1,8 @@
 #include "model/settings/deployment.h"
 
 #include "engine/engine.h"
-#include "engine/json/mapping.h"
+#include "engine/json/settings_resource.h"
 #include "engine/platform/console.h"
-#include "engine/storage/resources.h"
 
 namespace kav {
 
@@ -14,7 +13,8 @@ namespace {
 struct LoadedDeployment : engine::System {
     LoadedDeployment() {
         engine::console::guarded([this] {
-            if (const auto text = engine::resources().find("deployment.json")) engine::json::overwrite(*text, values);
+            if (engine::resources().locate("deployment.json"))
+                engine::json::overwriteFromResource("deployment.json", values);
         });
     }
 

@@ -3,8 +3,8 @@
 #include "async/tasks.h"
 #include "core/format.h"
 #include "engine/engine.h"
+#include "engine/json/settings_resource.h"
 #include "engine/net/url.h"
-#include "engine/storage/resources.h"
 #include "infrastructure/network/http_client.h"
 #include "model/json/json_serializer.h"
 #include "services/geocoding/google_maps_results.h"
@@ -25,7 +25,7 @@ void requireSuccess(engine::json::Value answer) {
 
 GoogleMapsGeoCodingValues GoogleMapsGeoCodingValues::load(engine::Handle<DependencyProvider> main) {
     GoogleMapsGeoCodingValues values{._main = std::move(main)};
-    engine::json::overwrite(engine::resources().read("geocoding.json"), values);
+    engine::json::overwriteFromResource("geocoding.json", values);
     return values;
 }
 

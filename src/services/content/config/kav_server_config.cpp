@@ -5,15 +5,14 @@
 
 #include "core/errors.h"
 #include "engine/engine.h"
-#include "engine/json/mapping.h"
-#include "engine/storage/resources.h"
+#include "engine/json/settings_resource.h"
 #include "model/satellites/footprint_info.h"
 
 namespace kav::services::kavResourceAccessor::config {
 
 std::shared_ptr<KAVServerConfig> KAVServerConfig::load() {
     auto config = std::make_shared<KAVServerConfig>();
-    engine::json::overwrite(engine::resources().read("serverConfig.json"), *config);
+    engine::json::overwriteFromResource("serverConfig.json", *config);
     return config;
 }
 
