@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/mesh.h"
 #include "fuzz/entry_points.h"
@@ -50,6 +52,10 @@ void checkMesh(const engine::Mesh& mesh) {
         ensure(std::isfinite(vertex.x + vertex.y + vertex.z), "a vertex is finite");
     for (const auto index : mesh.triangles())
         ensure(static_cast<size_t>(index) < mesh.vertices().size(), "an index names a vertex");
+}
+
+void fill(const Polygon& polygon) {
+    checkMesh(*FootprintSurface::buildMesh(polygon, EARTH_LEVEL, EARTH_TESSELATION).createMesh());
 }
 
 void checkCachePath(const std::string& path) {
@@ -141,8 +147,16 @@ void readFootprint(std::string_view json) {
     attempt([&] { checkPlace(FootprintsManager::getFootprintCenter(*footprint).value_or(Coordinate())); });
 
     checkMesh(*FootprintLinesView::createLinesMesh(*footprint).buildMesh());
-    for (const Polygon* polygon : mainCoverageOf(*footprint))
-        checkMesh(*FootprintSurface::buildMesh(*polygon, EARTH_LEVEL, EARTH_TESSELATION).createMesh());
+    for (const Polygon* polygon : mainCoverageOf(*footprint)) fill(*polygon);
+}
+
+void readFootprintRing(std::string_view floats) {
+    std::vector<Coordinate> ring;
+    for (float pair[2]; floats.size() >= sizeof pair; floats.remove_prefix(sizeof pair)) {
+        std::memcpy(pair, floats.data(), sizeof pair);
+        ring.emplace_back(pair);
+    }
+    fill(Polygon(std::move(ring)));
 }
 
 }  // namespace fuzz

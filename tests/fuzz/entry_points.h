@@ -16,6 +16,8 @@ void readVisibleSatellites(std::string_view json);
 void readGeocoding(std::string_view json);
 void readSettings(std::string_view json);
 void readFootprint(std::string_view json);
+/// A polygon as bare pairs of floats, in which a fuzzer finds the degenerate shapes sooner than in JSON.
+void readFootprintRing(std::string_view floats);
 
 // asset_readers.cpp
 void readImage(std::string_view file);

@@ -25,6 +25,7 @@ std::span<const Reader> readers() {
         {"geocoding", readGeocoding},
         {"settings", readSettings},
         {"footprint", readFootprint},
+        {"footprint_ring", readFootprintRing},
         {"image", readImage},
         {"image_size", readImageSize},
         {"borders", readBorders},

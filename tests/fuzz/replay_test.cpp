@@ -9,7 +9,7 @@ namespace {
 
 class FuzzCasesTest : public testing::TestWithParam<fuzz::Reader> {};
 
-// A seed that is refused would leave the fuzzer outside the reader's door.
+// A case named seed* must be taken, or the fuzzer would start outside the reader's door; one named refused* must not.
 TEST_P(FuzzCasesTest, SeedsAreTakenAndNoCaseBreaksTheReader) {
     int seeds = 0;
     for (const auto& file : std::filesystem::directory_iterator(KAV_FUZZ_CASES "/" + std::string(GetParam().name))) {
@@ -17,9 +17,11 @@ TEST_P(FuzzCasesTest, SeedsAreTakenAndNoCaseBreaksTheReader) {
         SCOPED_TRACE(name);
         bool taken = false;
         EXPECT_NO_THROW(taken = GetParam().run(core::readFile(file.path())));
-        if (!name.starts_with("seed")) continue;
-        EXPECT_TRUE(taken);
-        ++seeds;
+        const bool isSeed = name.starts_with("seed");
+        if (isSeed || name.starts_with("refused")) {
+            EXPECT_EQ(taken, isSeed);
+        }
+        seeds += isSeed;
     }
     EXPECT_GT(seeds, 0);
 }

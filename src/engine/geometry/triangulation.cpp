@@ -7,6 +7,7 @@
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/errors.h"
@@ -36,12 +37,29 @@ using Delaunay =
 using Vertex = Delaunay::Vertex_handle;
 using Face = Delaunay::Face_handle;
 
+void requireFinite(const std::vector<Vector2>& points) {
+    for (const Vector2& point : points)
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            throw core::ArgumentError("A point to triangulate is not finite");
+}
+
+/// False when all the points lie on one line. Until there is a triangle, every insertion walks past all the others.
+bool insertFirstTriangle(Delaunay& delaunay, const std::vector<Vector2>& points) {
+    const auto exact = [](const Vector2& point) { return Delaunay::Point(point.x, point.y); };
+    const auto edge = std::adjacent_find(points.begin(), points.end(), std::not_equal_to());
+    if (edge == points.end()) return false;
+    const auto third = std::find_if(edge, points.end(), [&](const Vector2& point) {
+        return !CGAL::collinear(exact(edge[0]), exact(edge[1]), exact(point));
+    });
+    if (third == points.end()) return false;
+    for (const Vector2& corner : {edge[0], edge[1], *third}) delaunay.insert(exact(corner));
+    return true;
+}
+
 /// One vertex for each point; equal points share theirs.
 std::vector<Vertex> insertPoints(Delaunay& delaunay, const std::vector<Vector2>& points) {
     std::vector<Vertex> vertices;
     for (const Vector2& point : points) {
-        if (!std::isfinite(point.x) || !std::isfinite(point.y))
-            throw core::ArgumentError("A point to triangulate is not finite");
         const Vertex vertex = delaunay.insert({point.x, point.y}, vertices.empty() ? Face() : vertices.back()->face());
         if (vertex->info().index < 0) vertex->info().index = static_cast<int>(vertices.size());
         vertices.push_back(vertex);
@@ -116,10 +134,11 @@ Triangulation triangulate(std::span<const Vector2> ring, std::span<const Vector2
     Triangulation result;
     result.vertices.assign(ring.begin(), ring.end());
     result.vertices.insert(result.vertices.end(), innerPoints.begin(), innerPoints.end());
+    requireFinite(result.vertices);
 
     Delaunay delaunay;
+    if (!insertFirstTriangle(delaunay, result.vertices)) return result;
     const std::vector<Vertex> vertices = insertPoints(delaunay, result.vertices);
-    if (delaunay.dimension() < 2) return result;
     constrainRing(delaunay, std::span(vertices).first(ring.size()));
 
     for (const Face start : delaunay.finite_face_handles()) {

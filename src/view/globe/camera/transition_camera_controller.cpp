@@ -1,5 +1,7 @@
 #include "view/globe/camera/transition_camera_controller.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "view/globe/camera/camera_position_controller.h"
 
@@ -10,6 +12,8 @@ void TransitionCameraController::startTransition(model::Coordinate destination, 
     _startZoom = _cameraPositionController->zoomLevel();
     _endZoomLevel = zoomLevel;
 
+    // A place from a document may lie any number of turns away.
+    destination.longitude = std::remainder(destination.longitude, 360.f);
     const float eastwards = destination.longitude - _start.longitude;
     _destination = destination;
     if (eastwards > 180) _destination = destination.withLongitudeOffset(-360);

@@ -34,17 +34,29 @@ model::Polygon withoutJumps(const model::Polygon& polygon) {
     return hasWidth && std::abs(points.back().longitude - points.front().longitude) <= 180 ? joined : polygon;
 }
 
+/// In points and square degrees: thirty times the map. A few bytes of a document can ask for a megabyte of mesh.
+constexpr float MAX_COVERAGE_SIZE = 2'000'000;
+
+/// The lowest and the highest corner round the points that lie on the globe.
+std::pair<Vector2, Vector2> boundsOf(const model::Polygon& polygon) {
+    std::optional<std::pair<Vector2, Vector2>> bounds;
+    for (const model::Coordinate coordinate : polygon.coordinates) {
+        if (!utils::isOnGlobe(coordinate)) continue;
+        const Vector2 point = coordinate.toVector2();
+        const auto [min, max] = bounds.value_or(std::pair(point, point));
+        bounds = {glm::min(min, point), glm::max(max, point)};
+    }
+    return bounds.value_or(std::pair(Vector2(0), Vector2(0)));
+}
+
+float sizeOf(const model::Polygon& polygon) {
+    const auto [min, max] = boundsOf(polygon);
+    return static_cast<float>(polygon.coordinates.size()) + (max.x - min.x) * (max.y - min.y);
+}
+
 std::vector<Vector2> gridPointsInside(const model::Polygon& polygon, float step) {
     std::vector<Vector2> points;
-    if (polygon.coordinates.empty()) return points;
-
-    Vector2 min = polygon.coordinates.front().toVector2();
-    Vector2 max = min;
-    for (const model::Coordinate coordinate : polygon.coordinates) {
-        min = glm::min(min, coordinate.toVector2());
-        max = glm::max(max, coordinate.toVector2());
-    }
-
+    const auto [min, max] = boundsOf(polygon);
     const std::vector<Segment> segments = FootprintUtils::segmentsOf(polygon);
     const Vector2 first = glm::ceil(min / step) * step;
     for (Vector2 point = first; point.y < max.y; point.y += step)
@@ -65,11 +77,14 @@ std::vector<const model::Polygon*> mainCoverageOf(const model::Footprint& footpr
     if (footprint.features.empty()) throw core::ArgumentError("The footprint has no feature");
     const model::KAVFeature& feature = footprint.features.front();
     std::vector<const model::Polygon*> polygons;
+    float size = 0;
     for (const auto& reference : feature.properties.largest_footprint) {
         const int index = reference.getIndex();
         if (index < 0 || index >= std::ssize(feature.geometry.polygons))
             throw core::ArgumentError("The footprint has no polygon " + std::to_string(index));
         polygons.push_back(&feature.geometry.polygons[index]);
+        size += sizeOf(*polygons.back());
+        if (size > MAX_COVERAGE_SIZE) throw core::ArgumentError("The footprint's coverage is too large to be drawn");
     }
     return polygons;
 }

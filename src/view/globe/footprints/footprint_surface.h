@@ -18,7 +18,8 @@ namespace kav::view::orbitalPage::footprints {
 /// Throws ArgumentError for a ring with a coordinate that is not finite or lies far off the globe.
 void requireOnGlobe(const model::Polygon& polygon);
 
-/// The polygons that the first feature lists as its largest. Throws when there is no such feature or polygon.
+/// The polygons that the first feature lists as its largest. Throws when there is no such feature or polygon,
+/// and when together they cover the map dozens of times or have millions of points.
 std::vector<const model::Polygon*> mainCoverageOf(const model::Footprint& footprint);
 
 /// The content of a mesh, which any thread may fill.

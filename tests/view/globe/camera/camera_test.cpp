@@ -151,6 +151,11 @@ TEST_F(GlobeCamera, AFlightTakesTheShorterWayAndThenLeavesTheCameraAlone) {
         EXPECT_TRUE(isAt(to, 40, 0));
         EXPECT_FALSE(flights.enabled());
     }
+
+    // What an office's longitude of "2,3522" reads as.
+    flights.startTransition({23522, 40}, 0);
+    runSeconds(2.1);
+    EXPECT_TRUE(isAt(122, 40, 0));
 }
 
 TEST_F(GlobeCamera, TheDemoCameraDrawsBackAndKeepsTurning) {
