@@ -18,6 +18,19 @@
 
 namespace kav::view {
 
+namespace {
+
+// The globe works without a data folder that can be written, and the check is made again at the next launch.
+void checkUpgradesIfPossible() {
+    try {
+        UpgradesManager::checkUpgrades();
+    } catch (const std::exception& error) {
+        engine::console::warning(std::string("The data folder cannot be prepared : ") + error.what());
+    }
+}
+
+}  // namespace
+
 Main::Main(Values values) : Values(std::move(values)) {}
 
 Main::~Main() = default;
@@ -42,7 +55,7 @@ engine::Routine Main::createAppliAfterDelay() {
     co_await engine::seconds(0.5f);
 
     halcyra::logging::LoggerConfiguration::Load(_loggerConfiguration);
-    UpgradesManager::checkUpgrades();
+    checkUpgradesIfPossible();
     engine::input().setSimulateMouseWithTouches(true);
     context = std::make_unique<tarvo::TarvoContext>("root");
     registerServices(*context, *this, *this);

@@ -155,4 +155,16 @@ std::optional<Target> objectTarget(SceneObject& scope, std::string_view name) {
     return best;
 }
 
+std::vector<Target> responsiveTargets(SceneObject& scope) {
+    std::vector<Target> targets;
+    for (SceneObject* object : objectsBeneath(scope)) {
+        if (!findRunning<PointerClickHandler>(*object) && !findRunning<PointerDownHandler>(*object) &&
+            !findRunning<TapGesture>(*object))
+            continue;
+        const std::optional<Target> target = targetFor(*object);
+        if (target && target->reach == Reach::Responsive) targets.push_back(*target);
+    }
+    return targets;
+}
+
 }  // namespace engine

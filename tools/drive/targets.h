@@ -46,4 +46,7 @@ std::optional<Target> textTarget(std::string_view text);
 /// represented by one of its parts.
 std::optional<Target> objectTarget(SceneObject& scope, std::string_view name);
 
+/// Everything beneath `scope` that a tap would reach and that responds to one.
+std::vector<Target> responsiveTargets(SceneObject& scope);
+
 }  // namespace engine

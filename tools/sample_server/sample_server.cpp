@@ -41,14 +41,24 @@ std::optional<std::string> between(std::string_view prefix, std::string_view tex
     return std::string(text);
 }
 
-void cutOff(Response& response) {
+/// `sendSome` is given what is left of the body for as long as it returns true.
+void sendInPieces(Response& response, std::function<bool(std::string_view, httplib::DataSink&)> sendSome) {
     const std::string body = std::exchange(response.body, {});
     const std::string type = response.get_header_value("Content-Type");
     response.headers.erase("Content-Type");
-    response.set_content_provider(body.size() + 1, type, [body](size_t, size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size() / 2);
-        return false;
+    response.set_content_provider(body.size(), type, [=](size_t sent, size_t, httplib::DataSink& sink) {
+        return sendSome(std::string_view(body).substr(sent), sink);
     });
+}
+
+bool sendHalfAndStop(std::string_view rest, httplib::DataSink& sink) {
+    sink.write(rest.data(), rest.size() / 2);
+    return false;
+}
+
+bool sendOneByteSlowly(std::string_view rest, httplib::DataSink& sink) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return sink.write(rest.data(), 1);
 }
 
 }  // namespace
@@ -134,7 +144,8 @@ private:
             response.set_content("<!DOCTYPE html><html><body><h1>Please log in</h1></body></html>", "text/html");
         else
             answer(request, response);
-        if (fault == Fault::cutOff) cutOff(response);
+        if (fault == Fault::cutOff) sendInPieces(response, sendHalfAndStop);
+        if (fault == Fault::trickle) sendInPieces(response, sendOneByteSlowly);
     }
 
     void answer(const Request& request, Response& response) const {

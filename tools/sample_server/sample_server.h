@@ -11,6 +11,7 @@ enum class Fault {
     none,
     refuse,       ///< Status 403. For refused connections, stop the server.
     stall,        ///< No answer until the hook is replaced or the server stops; then the true one.
+    trickle,      ///< The true answer, twenty bytes a second.
     cutOff,       ///< The connection closes halfway through the true answer.
     serverError,  ///< Status 500.
     loginPage,    ///< Status 200 with a web page, as a hotel's network gives.

@@ -10,7 +10,7 @@ namespace engine {
 
 struct NetworkSettings {
     double connectSeconds = 5;  ///< For finding the host, connecting and the TLS handshake together.
-    double stallSeconds = 15;   ///< Without a byte going either way.
+    double stallSeconds = 15;   ///< In which less than 1 KiB a second has gone either way.
     size_t largestBody = size_t{64} << 20;
     std::string trustedCertificatesFile;  ///< PEM; empty for the system's.
 };

@@ -19,6 +19,9 @@ constexpr size_t LARGEST_HEADERS = 1 << 20;
 // A longer gap between turns was spent waiting for a free connection, which is not the server's fault.
 constexpr double LONGEST_TURN = 0.25;
 
+// A server that sends a byte now and then would otherwise hold its caller for days.
+constexpr double FEWEST_BYTES_PER_SECOND = 1024;
+
 /// A folder would read as an empty file, and a pipe would hold up every other transfer.
 void requireRegularFile(const std::string& path) {
     struct stat status {};
@@ -64,7 +67,9 @@ CURL* Transfer::prepare() {
 
 void Transfer::setTarget() {
     const std::string url = wireUrl(_request.url);
-    if (url.starts_with("file:")) requireRegularFile(urlPath(url));
+    const bool isFile = url.starts_with("file:");
+    if (isFile) requireRegularFile(urlPath(url));
+    set(CURLOPT_NOPROGRESS, isFile ? 1L : 0L);  // A slow disk is worth waiting for.
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https,file");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -112,7 +117,6 @@ void Transfer::setCallbacks() {
     set(CURLOPT_WRITEFUNCTION, +onBody);
     set(CURLOPT_HEADERFUNCTION, +onHeader);
     set(CURLOPT_XFERINFOFUNCTION, +onTurn);
-    set(CURLOPT_NOPROGRESS, 0L);
     set(CURLOPT_SSL_CTX_FUNCTION, +onTlsContext);
 }
 
@@ -145,15 +149,19 @@ bool Transfer::receiveBody(std::string_view piece) {
 bool Transfer::receiveHeader(std::string_view line) {
     if (line.starts_with("HTTP/")) _response.headers.clear();
     _response.headers += line;
-    _idleSeconds = 0;
     if (_response.headers.size() > LARGEST_HEADERS) _response.error = "The headers are too large";
     return !_response.error;
 }
 
 bool Transfer::hasStalled(curl_off_t bytesMoved) {
     const double now = SystemClock().seconds();
-    _idleSeconds += std::min(now - std::exchange(_lastTurn, now), LONGEST_TURN);
-    if (std::exchange(_bytesMoved, bytesMoved) != bytesMoved) _idleSeconds = 0;
+    _idleSeconds += std::min(now - std::exchange(_lastTurn, now).value_or(now), LONGEST_TURN);
+    // The count starts again after a redirect.
+    const auto progress = static_cast<double>(std::abs(bytesMoved - _bytesAtLastProgress));
+    if (progress >= FEWEST_BYTES_PER_SECOND * _settings.stallSeconds) {
+        _bytesAtLastProgress = bytesMoved;
+        _idleSeconds = 0;
+    }
     if (_idleSeconds < _settings.stallSeconds) return false;
     _response.error = fmt::format("The transfer has stalled for {} s", _settings.stallSeconds);
     return true;

@@ -39,8 +39,8 @@ private:
     std::array<char, CURL_ERROR_SIZE> _errorDetail{};
     std::vector<std::string> _loadedCookies;
 
-    curl_off_t _bytesMoved = 0;
-    double _lastTurn = 0;
+    curl_off_t _bytesAtLastProgress = 0;
+    std::optional<double> _lastTurn;
     double _idleSeconds = 0;
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headerLines{nullptr, &curl_slist_free_all};

@@ -26,7 +26,8 @@ std::string dataFolderOf(const Application& application) {
 }
 
 Platform makePlatform(const PlayerOptions& options, const std::string& dataFolder) {
-    std::filesystem::create_directories(dataFolder);
+    std::error_code reportedByWriters;
+    std::filesystem::create_directories(dataFolder, reportedByWriters);
     Platform platform{
         .id = options.platform,
         .screen = {options.size.width, options.size.height, options.dpi.value_or(Screen().dpi)},

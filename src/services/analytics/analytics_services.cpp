@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <utility>
 
 #include "core/text.h"
 #include "engine/engine.h"
@@ -15,11 +16,13 @@ namespace kav::services::analytics {
 
 namespace {
 
+auto& fileLogger = halcyra::logging::LogManager::GetLogger<LocalFileAnalyticsService>();
 auto& dummyLogger = halcyra::logging::LogManager::GetLogger<DummyAnalyticsService>();
 
 std::string formatParameters(const std::optional<Parameters>& parameters) {
     std::vector<std::string> entries;
-    for (const auto& [key, value] : parameters.value_or(Parameters())) entries.push_back(fmt::format("{}={}", key, value));
+    for (const auto& [key, value] : parameters.value_or(Parameters()))
+        entries.push_back(fmt::format("{}={}", key, value));
     return core::join(entries, ", ");
 }
 
@@ -45,7 +48,7 @@ void SdkAnalyticsService::logEvent(const std::string& eventName, const std::opti
 
 LocalFileAnalyticsService::LocalFileAnalyticsService(const std::string& filePath)
     : _filePath(engine::platform().inWorkingFolder(filePath)) {
-    if (unlink(_filePath.c_str()) != 0 && errno != ENOENT) throw core::IoError("Cannot delete '" + _filePath + "'");
+    if (unlink(_filePath.c_str()) != 0 && errno != ENOENT) warnOnce("delete");
 }
 
 void LocalFileAnalyticsService::describe(tarvo::Description<LocalFileAnalyticsService>& type) {
@@ -55,7 +58,11 @@ void LocalFileAnalyticsService::describe(tarvo::Description<LocalFileAnalyticsSe
 void LocalFileAnalyticsService::logEvent(const std::string& eventName, const std::optional<Parameters>& parameters) {
     std::ofstream file(_filePath, std::ios::app);
     file << eventName << " : " << formatParameters(parameters) << '\n';
-    if (!file.flush()) throw core::IoError("Cannot write '" + _filePath + "'");
+    if (!file.flush()) warnOnce("write");
+}
+
+void LocalFileAnalyticsService::warnOnce(const char* action) {
+    if (!std::exchange(_hasWarned, true)) fileLogger.Warn("Events are not kept : cannot {0} '{1}'", action, _filePath);
 }
 
 void DummyAnalyticsService::logEvent(const std::string& eventName, const std::optional<Parameters>& parameters) {

@@ -22,7 +22,8 @@ public:
     void logEvent(const std::string& eventName, const std::optional<Parameters>& parameters) override;
 };
 
-/// Appends a line "name : key=value, key=value" to a file for each event. Throws IoError when it cannot.
+/// Appends a line "name : key=value, key=value" to a file for each event. When it cannot, it warns once: a tap
+/// or a failed request must not end at its report.
 class LocalFileAnalyticsService final : public AnalyticsService {
 public:
     /// Deletes the file, so that it holds one launch. A relative path starts at the working folder.
@@ -32,7 +33,10 @@ public:
     void logEvent(const std::string& eventName, const std::optional<Parameters>& parameters) override;
 
 private:
+    void warnOnce(const char* action);
+
     std::string _filePath;
+    bool _hasWarned = false;
 };
 
 /// Only logs the events.

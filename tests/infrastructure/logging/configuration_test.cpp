@@ -75,7 +75,6 @@ TEST_F(ConfigurationTest, OtherFaultsEndTheReadingAndKeepWhatCameBefore) {
     for (const char* text : {"", "<a><appenders></a>", "<!-- -->", "<a><rules/></a>", "<a><appenders/></a>"})
         EXPECT_THROW(LoggerConfiguration::Load(text), core::FormatError) << text;
 
-    core::writeFile(folder / "file", "");
     for (const char* faulty : {
              R"(type="EngineConsole")",
              R"(type="EngineConsole" name="before")",
@@ -83,7 +82,6 @@ TEST_F(ConfigurationTest, OtherFaultsEndTheReadingAndKeepWhatCameBefore) {
              R"(type="SystemConsole" name="x" useErrorStream="yes")",
              R"(type="File" name="x")",
              R"(type="File" name="x" filename="${longdate.log")",
-             R"(type="File" name="x" filename="file/x.log")",
              R"(type="BasicSocket" name="x" address="tcp://127.0.0.1:1" encoding="runes")",
          }) {
         SCOPED_TRACE(faulty);

@@ -26,7 +26,8 @@ private:
 
 TEST_F(AnalyticsTest, TheSdkIsStartedWithTheDeploymentsKeyAndGetsTheEvents) {
     writeResource("deployment.json", R"({"analytics": {"apiKey": "abc"}})");
-    AnalyticsService& service = resolve<SdkAnalyticsService>(Dependencies::ForType<AnalyticsSdkConfiguration>().ResolveByValue(AnalyticsSdkConfiguration::ofDeployment()));
+    AnalyticsService& service = resolve<SdkAnalyticsService>(
+        Dependencies::ForType<AnalyticsSdkConfiguration>().ResolveByValue(AnalyticsSdkConfiguration::ofDeployment()));
     EXPECT_EQ(analyticsSdk->options(),
               (engine::AnalyticsSdk::Options{.apiKey = "abc", .crashReporting = true, .verboseLogging = true}));
 
@@ -40,12 +41,15 @@ TEST_F(AnalyticsTest, TheSdkIsStartedWithTheDeploymentsKeyAndGetsTheEvents) {
 
 TEST_F(AnalyticsTest, TheLocalFileHoldsTheEventsOfOneLaunch) {
     core::writeFile(folder / "analytics.log", "the launch before\n");
-    AnalyticsService& service = resolve<LocalFileAnalyticsService>(Dependencies::ForName("filePath").ResolveByValue(std::string("analytics.log")));
+    AnalyticsService& service = resolve<LocalFileAnalyticsService>(
+        Dependencies::ForName("filePath").ResolveByValue(std::string("analytics.log")));
     service.logEvent("http_request_error", Parameters{{"url", "u"}, {"error", "e"}});
     service.logEvent("clicked", std::nullopt);
     EXPECT_EQ(core::readFile(folder / "analytics.log"), "http_request_error : url=u, error=e\nclicked : \n");
 
-    EXPECT_THROW(LocalFileAnalyticsService("no/folder.log").logEvent("lost", std::nullopt), core::IoError);
+    LocalFileAnalyticsService homeless("no/folder.log");
+    for (const char* event : {"lost", "lost too"}) homeless.logEvent(event, std::nullopt);
+    EXPECT_EQ(console.take("Events are not kept"), 1);
 }
 
 TEST_F(AnalyticsTest, TheDummyLogsTheEvent) {

@@ -55,7 +55,11 @@ void FileAppender::init() {
     const std::lock_guard lock(_mutex);
     _persistentDataFolder = engine::platform().persistentDataFolder;
     _workingFolder = engine::platform().workingFolder;
-    CreateLogFile(Opening::First);
+    try {
+        CreateLogFile(Opening::First);
+    } catch (const core::IoError& error) {
+        warnOnce(error);
+    }
 }
 
 void FileAppender::Append(const common::LogEntry& entry) {
@@ -67,7 +71,11 @@ void FileAppender::Append(const common::LogEntry& entry) {
     if (_sizeCounter + length > LOG_FILE_MAX_SIZE) {
         flush();
         _sizeCounter = 0;
-        CreateLogFile(Opening::Next);
+        try {
+            CreateLogFile(Opening::Next);
+        } catch (const core::IoError& error) {
+            warnOnce(error);
+        }
     }
     _sizeCounter += length;
     _unwritten.append(text).push_back('\n');
@@ -119,9 +127,14 @@ void FileAppender::flush() {
     const std::string lines = std::exchange(_unwritten, {});
     for (std::string_view rest = lines; !rest.empty();) {
         const ssize_t written = write(_logWriter.get(), rest.data(), rest.size());
-        if (written < 0 && errno != EINTR) throw systemError("Cannot write to the log file");
+        if (written < 0 && errno != EINTR) return warnOnce(systemError("Cannot write to the log file"));
         if (written > 0) rest.remove_prefix(written);
     }
+}
+
+void FileAppender::warnOnce(const std::exception& error) {
+    if (!std::exchange(_hasWarned, true))
+        engine::console::warning(std::string("The log is not kept : ") + error.what());
 }
 
 }  // namespace halcyra::logging::appenders

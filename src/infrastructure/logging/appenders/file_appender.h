@@ -12,6 +12,8 @@ namespace halcyra::logging::appenders {
 ///
 /// The next file never takes the place of one that exists: "app.log" is followed by "app.1.log", "app.2.log". The
 /// first file too gets such a name when another writer is using the plain one.
+///
+/// A disk that is full or cannot be written costs the entries and one warning, and stops nothing.
 class FileAppender final : public AppenderWithLayout, public InitializableAppender {
 public:
     /// In characters, without the line breaks between entries.
@@ -27,10 +29,9 @@ public:
     /// False gathers lines and writes them in blocks, the last when the appender goes.
     void setAutoFlush(bool autoFlush) { _autoFlush = autoFlush; }
 
-    /// Needs an engine. Throws when there is no usable file name or the file cannot be opened.
+    /// Needs an engine. Throws when there is no usable file name.
     void init() override;
-    /// Does nothing before `init`. When the next file cannot be opened this throws, and the full one takes another
-    /// load.
+    /// Does nothing before `init`. When the next file cannot be opened, the full one takes another load.
     void Append(const common::LogEntry& entry) override;
 
 private:
@@ -40,6 +41,7 @@ private:
     std::string resolvePath(std::string_view pattern) const;
     std::string parseParameter(const std::vector<std::string>& pieces) const;
     void flush();
+    void warnOnce(const std::exception& error);
 
     std::string _filename;
     bool _append = true;
@@ -53,6 +55,7 @@ private:
     FileDescriptor _logWriter;
     std::string _unwritten;
     size_t _sizeCounter = 0;
+    bool _hasWarned = false;
 };
 
 }  // namespace halcyra::logging::appenders

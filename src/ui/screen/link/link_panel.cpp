@@ -154,7 +154,7 @@ void LinkPanel::select(End& end, const ListElement& element) {
 }
 
 void LinkPanel::GiveFocus(TextField& field) {
-    if (field.isEditing()) return;
+    if (field.isEditing() || !isShown()) return;
     logger.Debug("Give Focus to text field {0}", field.object().name());
     for (const auto& other : {_sourceInputField, _destinationInputField})
         if (other.get() != &field) other->endEdition();

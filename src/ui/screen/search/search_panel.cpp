@@ -104,6 +104,7 @@ void SearchPanel::filterButtonGroup_onValueChanged(ButtonGroup&, const std::stri
 }
 
 void SearchPanel::inputFieldFocusGiver_onFocusRequested() {
+    if (!isShown()) return;
     AnalyticsServiceHelper::logEvent(*_analyticsService, "main_screen_search_text_input_filled");
     _inputField->startEdition(_inputField->text());
 }

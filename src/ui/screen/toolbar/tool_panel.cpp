@@ -14,9 +14,12 @@ float ToolPanel::getScaledWidth() const {
 }
 
 void AnimatedToolPanel::show(Vector2 animationStartPosition, bool useHorizontalLinks) {
+    _isShown = true;
     object().setActive(true);
     object().get<ToolPanelAnimationController>().startOpeningAnimation(animationStartPosition, useHorizontalLinks,
-                                                                       [this] { onOpeningFinished(); });
+                                                                       [this] {
+                                                                           if (_isShown) onOpeningFinished();
+                                                                       });
 }
 
 void AnimatedToolPanel::adjustLine(Vector2 startPosition, bool useHorizontalLinks) {
@@ -24,6 +27,7 @@ void AnimatedToolPanel::adjustLine(Vector2 startPosition, bool useHorizontalLink
 }
 
 void AnimatedToolPanel::hide(bool immediate, Callback closeFinished) {
+    _isShown = false;
     if (immediate) return object().setActive(false);
 
     object().get<ToolPanelAnimationController>().startClosingAnimation(

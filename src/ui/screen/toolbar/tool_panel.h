@@ -48,8 +48,13 @@ public:
 protected:
     using ToolPanel::ToolPanel;
 
-    /// At the end of the opening animation.
+    /// At the end of the opening animation, unless the panel has been hidden meanwhile.
     virtual void onOpeningFinished() {}
+    /// False from the moment it starts to close, though it can still be tapped.
+    bool isShown() const { return _isShown; }
+
+private:
+    bool _isShown = false;
 };
 
 }  // namespace kav::ui::screen

@@ -1,6 +1,6 @@
 #include "ui/screen/satellite/big/footprint_2d_thumbnails.h"
 
-#include "async/tasks.h"
+#include "async/task_executor.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "infrastructure/tasks/task_executor_service.h"
@@ -49,7 +49,9 @@ void Footprint2DThumbnailListItem::show(int, const std::shared_ptr<Footprint2DTh
     const auto onLoaded = [this, generation = _generation](const TexturePtr& texture) {
         if (generation == _generation) setTexture(texture);
     };
-    _taskExecutorService->execute(Tasks::continueFor(*this, data->getThumbnailTexture(), onLoaded),
+    // The queue only starts it: a row of downloads that stall would keep every footprint off the globe for minutes.
+    const auto load = Tasks::continueFor(*this, data->getThumbnailTexture(), onLoaded);
+    _taskExecutorService->execute(Tasks::create([load] { halcyra::async::TaskExecutor::start(load, true); }),
                                   "footprint2d image");
 }
 
