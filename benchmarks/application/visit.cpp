@@ -1,0 +1,128 @@
+#include "visit.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/clock.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "scene/scene.h"
+
+namespace benchmarks {
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+
+double now() {
+    static const engine::SystemClock clock;
+    return clock.seconds();
+}
+
+}  // namespace
+
+Visit::Visit(const std::string& folder, const std::string& content)
+    : _server(0, content), _launchedAt(now()), _app(kav::scene::buildScene, settings(folder)) {}
+
+engine::DriverSettings Visit::settings(const std::string& folder) const {
+    _server.writeResources(folder + "/resources");
+    return {
+        .options = {.resourceFolders = {folder + "/resources"}},
+        .dataFolder = folder + "/data",
+        .drawing = engine::Drawing::EveryChange,
+        .adjustPlatform = [folder](engine::Platform& platform) { platform.workingFolder = folder; },
+    };
+}
+
+double Visit::startUp() {
+    const auto& backdrop = core::required(_app.findObject("splash screen"), "The splash screen").get<engine::Image>();
+    double frameStart = now();
+    _app.waitUntil("the splash screen to fade", [&] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(frameStart + FRAME - now()));
+        frameStart = now();
+        return backdrop.color().a < 1;
+    });
+    const double seconds = now() - _launchedAt;
+    _app.ready();
+    _app.stats();
+    return seconds;
+}
+
+engine::DriverStatistics Visit::turnGlobe() {
+    _app.drag({560, 440}, {800, 460}, 2);
+    _app.drag({800, 460}, {560, 440}, 2);
+    return endStep("turning");
+}
+
+void Visit::showSitesAndFibre() {
+    for (const char* control : {"FILTERS button", "offices checkbox", "teleports checkbox", "connections checkbox"})
+        _app.tapObject(control);
+    _app.tapObject("close button");
+    _app.wait(1);
+    endStep("the filters");
+}
+
+void Visit::showFiveFootprints() {
+    _app.tapText("K A V - 7");
+    _app.waitText("Europe Ku-band");
+    endStep("selecting a satellite");
+    for (const char* footprint : {"Global C", "Europe Ku", "Gulf Ka", "East Africa Ku", "Africa C"}) {
+        _app.tapText(footprint + std::string("-band"));
+        _app.wait(1.5);
+    }
+    _app.waitText("AFRICA");
+    endStep("ticking footprints");
+}
+
+void Visit::readAboutSatellite() {
+    _app.tapObject("more information button");
+    _app.wait(3);
+    _app.key(engine::Key::Escape);
+    _app.wait(1);
+    endStep("a satellite's details");
+}
+
+void Visit::zoomInAndOut() {
+    for (const float steps : {1.f, -1.f})
+        for (int notch = 0; notch < 15; ++notch) {
+            _app.wheel(steps);
+            _app.wait(0.15);
+        }
+    endStep("zooming");
+}
+
+void Visit::searchPlace() {
+    _app.tapObject("SEARCH button");
+    _app.tapObject("search field");
+    _app.type("Madrid");
+    _app.tapText("Madrid, Spain");
+    _app.wait(3);
+    _app.key(engine::Key::Escape);
+    _app.wait(1);
+    endStep("the search");
+}
+
+void Visit::searchLink() {
+    _app.tapObject("LINK button");
+    _app.tapObject("source field");
+    _app.type("Lisbon");
+    _app.waitText("Lisbon, Portugal");
+    _app.tapObject("destination field");
+    _app.type("Nairobi");
+    _app.waitText("Nairobi, Kenya");
+    _app.tapObject("link search button");
+    _app.waitObject("orbital link");
+    _app.wait(3);
+    endStep("the link search");
+}
+
+engine::DriverStatistics Visit::endStep(const std::string& name) {
+    const engine::DriverStatistics statistics = _app.stats();
+    if (statistics.worstMs > _worstMs) {
+        _worstMs = statistics.worstMs;
+        _worstStep = name;
+    }
+    return statistics;
+}
+
+}  // namespace benchmarks

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "drive/driver.h"
+#include "sample_server/sample_server.h"
+
+namespace benchmarks {
+
+/// A first launch of the whole application at 1280x800, with a sample server of its own, and what a visitor then does
+/// with it. Every frame that changes is drawn, and the fleet's files are preloaded meanwhile.
+class Visit {
+public:
+    /// `folder` is for its data, `content` is what the server serves.
+    Visit(const std::string& folder, const std::string& content);
+
+    /// Runs the start-up at the pace of a display. Returns the real seconds from the launch to the splash screen's
+    /// fade.
+    double startUp();
+
+    /// Drags the globe to and fro for some seconds. Returns what just those frames cost.
+    engine::DriverStatistics turnGlobe();
+    void showSitesAndFibre();
+    /// Leaves the satellite's panel open.
+    void showFiveFootprints();
+    void readAboutSatellite();
+    void zoomInAndOut();
+    void searchPlace();
+    void searchLink();
+
+    /// Of all frames after the start-up.
+    double worstMs() const { return _worstMs; }
+    /// During what the worst frame came.
+    const std::string& worstStep() const { return _worstStep; }
+
+private:
+    engine::DriverSettings settings(const std::string& folder) const;
+    engine::DriverStatistics endStep(const std::string& name);
+
+    sample::SampleServer _server;
+    double _launchedAt;
+    engine::Driver _app;
+    double _worstMs = 0;
+    std::string _worstStep;
+};
+
+}  // namespace benchmarks
