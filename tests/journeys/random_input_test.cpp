@@ -71,6 +71,7 @@ public:
             {8, &Visitor::longPress},     {4, &Visitor::pinch},        {3, &Visitor::turnTheWheel},
             {6, &Visitor::fumble},        {16, &Visitor::type},        {3, &Visitor::escape},
             {2, &Visitor::resize},        {3, &Visitor::delayAnswers}, {1, &Visitor::look},
+            {6, &Visitor::useATool},      {4, &Visitor::askForLinks},  {8, &Visitor::stayInThePanel},
         };
         std::vector<int> weights;
         for (const Act& act : ACTS) weights.push_back(act.weight);
@@ -95,9 +96,10 @@ private:
     static std::string told(Vector2 position) { return fmt::format("{:.0f} {:.0f}", position.x, position.y); }
 
     /// Of a few, the one tapped least. Siblings share one chance, or keys and markers would get all the taps.
-    std::optional<engine::Target> aControl() {
+    std::optional<engine::Target> aControl(std::string_view within = "") {
         std::map<std::string, std::vector<engine::Target>> families;
         for (const engine::Target& target : engine::responsiveTargets(_app.engine().root())) {
+            if (!core::contains(target.object->path(), within)) continue;
             const bool isOnTheGlobe = !engine::findHandler<engine::PointerDownHandler>(target.object.get()) &&
                                       !engine::findHandler<engine::PointerClickHandler>(target.object.get());
             const bool isAKey = core::contains(target.object->path(), "virtual keyboard");
@@ -119,13 +121,16 @@ private:
         return control ? control->area.center() : anywhere();
     }
 
-    void tapAControl() {
-        const auto control = aControl();
+    std::optional<engine::Target> named(const std::string& name) const {
+        return engine::objectTarget(_app.engine().root(), name);
+    }
+
+    void tapAControl() { tap(aControl(), oneIn(8) ? 2 : 1); }
+    void tap(const std::optional<engine::Target>& control, int times = 1) {
         if (!control) return;
         tell("tap " + control->object->path());
         ++_taps[control->object->path()];
-        do _app.hand().tap(control->area.center());
-        while (oneIn(8));
+        for (; times > 0; --times) _app.hand().tap(control->area.center());
     }
     void tapAnywhere() {
         const Vector2 position = anywhere();
@@ -174,17 +179,57 @@ private:
         feedAll(oneIn(4) ? PointerPhase::Cancelled : PointerPhase::Ended);
     }
 
-    void type() {
-        const std::string word = oneOf(WORDS);
+    void type() { enter(oneOf(WORDS)); }
+    void enter(const std::string& word) {
         tell("type " + word);
-        const std::string keys = std::string(oneIn(4) ? 1 : 16, '\b') + word;
-        if (!_app.findObject("virtual keyboard")) return _app.hand().type(keys);
-        if (const auto clear = engine::objectTarget(_app.engine().root(), "clear button"))
-            _app.hand().tap(clear->area.center());
+        engine::SceneObject* keyboard = _app.findObject("virtual keyboard");
+        if (!keyboard) return _app.hand().type(std::string(oneIn(4) ? 1 : 16, '\b') + word);
+        tap(named("clear button"));
         for (const char letter : core::toLower(word))
-            if (const auto key = engine::objectTarget(_app.engine().root(), std::string("key ") + letter))
-                _app.hand().tap(key->area.center());
+            if (const auto key = engine::objectTarget(*keyboard, {&letter, 1})) _app.hand().tap(key->area.center());
     }
+
+    // Chance alone closes a panel long before it has got to the bottom of it.
+    void open(const std::string& tool) {
+        if (!named(tool + " button")) {
+            tap(named("toolbar toggle"));
+            _app.wait(0.6);
+        }
+        if (!named(tool + " panel")) tap(named(tool + " button"));
+        _app.wait(1.5);
+    }
+    void stayInThePanel() {
+        for (int steps = 0; steps < 10; ++steps) {
+            const auto control = aControl("/body/");
+            if (!control) return;
+            const Vector2 center = control->area.center();
+            if (oneIn(6))
+                _app.hand().drag(center, center + Vector2{between(-150, 150), between(-150, 150)});
+            else
+                tap(control);
+            if (_app.findObject("caret") && oneIn(2)) type();
+            _app.wait(between(0, 0.6));
+        }
+    }
+    void useATool() {
+        static constexpr const char* TOOLS[] = {"SEARCH", "SEARCH", "FILTERS", "FOOTPRINTS", "LINK"};
+        open(oneOf(TOOLS));
+        stayInThePanel();
+    }
+    void askForLinks() {
+        static constexpr const char* PLACES[] = {"Nairobi", "Paris", "Tokyo", "Santiago"};
+        open("LINK");
+        tap(named("destination field"));
+        _app.wait(0.5);
+        enter(oneOf(PLACES));
+        const double until = engine::gameTime() + 5;
+        _app.waitUntil("links", [&] { return _app.findObject("link search button") || engine::gameTime() > until; });
+        _app.wait(0.8);
+        tap(named("link search button"));
+        _app.wait(between(0.3, 1.2));
+        stayInThePanel();
+    }
+
     void escape() {
         tell("Escape");
         _app.hand().key(Key::Escape);
@@ -269,6 +314,12 @@ protected:
                 ADD_FAILURE() << "In the console: " << message.text;
     }
 
+    /// Where to look when the objects do not level off.
+    void printTheLargestFamilies() const {
+        for (const engine::SceneObject* object : engine::objectsBeneath(app->engine().root(), false))
+            if (object->childCount() > 20) fmt::print("{} children in {}\n", object->childCount(), object->path());
+    }
+
     static void expectLevel(const char* what, const std::vector<Use>& uses, double Use::*amount) {
         double most[2] = {};
         for (size_t i = 0; i < uses.size(); ++i) {
@@ -310,6 +361,7 @@ TEST_P(RandomInput, BreaksNothingAndLeavesNothingBehind) {
                    use.objects, use.textures, use.heapMib, visitor.controlsTapped());
     }
     if (minutes < MINUTES_TO_LEVEL_OFF) return;
+    printTheLargestFamilies();
     expectLevel("objects", uses, &Use::objects);
     expectLevel("textures", uses, &Use::textures);
     expectLevel("memory", uses, &Use::heapMib);

@@ -262,6 +262,15 @@ TEST_F(SearchJourney, AnAnswerThatHasBeenOvertakenChangesNothing) {
     }
 }
 
+TEST_F(SearchJourney, APanelClosedWhileItOpensDoesNotKeepTheKeyboard) {
+    launch(TABLET);
+    app->tapObject("SEARCH button");
+    app->wait(0.2);
+    app->key(Key::Escape);
+    app->wait(2);
+    EXPECT_FALSE(app->findObject("virtual keyboard"));
+}
+
 TEST_F(SearchJourney, ATabletTypesOnTheOnScreenKeyboard) {
     launch(TABLET);
     app->tapObject("SEARCH button");
