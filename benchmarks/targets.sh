@@ -4,8 +4,7 @@
 set -euo pipefail
 bin=$1
 
-FIXED_WAIT=0.5 # Seconds that the application lets pass before it starts to load.
-WATCHED=5      # Seconds for which the untouched window is watched.
+WATCHED=5 # Seconds for which the untouched window is watched.
 
 scratch=$(mktemp --directory)
 trap 'kill $(jobs -pr) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
@@ -70,7 +69,7 @@ report_in_floors "Turning the globe, median frame" turning 2
 report_in_floors "The same with a panel, five footprints, sites and fibre" laden 3
 report_in_floors "Own work in such a frame, without drawing" logic 0.25
 report_in_floors "The longest frame of a whole visit" worst 12
-report "From the splash screen's fixed wait to its fade" "$(calculate "${value[splash]} - $FIXED_WAIT")" 1 s
+report "From the splash screen's fixed wait to its fade" "${value[splash]}" 1 s "${remark[splash]}"
 report "Peak memory" "${value[memory]}" 300 MiB
 
 measure large

@@ -27,7 +27,7 @@ std::string figure(std::string_view name, double value, const Remark&... remark)
 
 std::string sampleFleet(const std::string& folder) {
     Visit visit(folder, sample::SampleServer::builtContent());
-    const double startUp = visit.startUp();
+    const StartUp startUp = visit.startUp();
     const engine::DriverStatistics bare = visit.turnGlobe();
     visit.showSitesAndFibre();
     visit.showFiveFootprints();
@@ -39,7 +39,8 @@ std::string sampleFleet(const std::string& folder) {
 
     return figure("turning", bare.medianMs) + figure("laden", laden.medianMs) +
            figure("logic", std::max(bare.logicMs, laden.logicMs)) +
-           figure("worst", visit.worstMs(), "during ", visit.worstStep()) + figure("splash", startUp) +
+           figure("worst", visit.worstMs(), "during ", visit.worstStep()) +
+           figure("splash", startUp.fromFixedWait, fmt::format("{:.2f} s from the launch", startUp.fromLaunch)) +
            figure("memory", peakMib());
 }
 

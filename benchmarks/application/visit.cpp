@@ -13,6 +13,8 @@ namespace benchmarks {
 namespace {
 
 constexpr double FRAME = 1.0 / 60;
+/// The seconds that the application lets pass before it starts to load.
+constexpr double FIXED_WAIT = 0.5;
 
 double now() {
     static const engine::SystemClock clock;
@@ -34,15 +36,17 @@ engine::DriverSettings Visit::settings(const std::string& folder) const {
     };
 }
 
-double Visit::startUp() {
+StartUp Visit::startUp() {
     const auto& backdrop = core::required(_app.findObject("splash screen"), "The splash screen").get<engine::Image>();
     double frameStart = now();
+    double waitEnd = frameStart;
     _app.waitUntil("the splash screen to fade", [&] {
         std::this_thread::sleep_for(std::chrono::duration<double>(frameStart + FRAME - now()));
         frameStart = now();
+        if (engine::gameTime() < FIXED_WAIT) waitEnd = frameStart;
         return backdrop.color().a < 1;
     });
-    const double seconds = now() - _launchedAt;
+    const StartUp seconds{now() - _launchedAt, now() - waitEnd};
     _app.ready();
     _app.stats();
     return seconds;

@@ -7,6 +7,12 @@
 
 namespace benchmarks {
 
+/// Real seconds until the splash screen starts to fade.
+struct StartUp {
+    double fromLaunch;
+    double fromFixedWait;
+};
+
 /// A first launch of the whole application at 1280x800, with a sample server of its own, and what a visitor then does
 /// with it. Every frame that changes is drawn, and the fleet's files are preloaded meanwhile.
 class Visit {
@@ -14,9 +20,8 @@ public:
     /// `folder` is for its data, `content` is what the server serves.
     Visit(const std::string& folder, const std::string& content);
 
-    /// Runs the start-up at the pace of a display. Returns the real seconds from the launch to the splash screen's
-    /// fade.
-    double startUp();
+    /// Runs the start-up at the pace of a display.
+    StartUp startUp();
 
     /// Drags the globe to and fro for some seconds. Returns what just those frames cost.
     engine::DriverStatistics turnGlobe();

@@ -1,5 +1,7 @@
 #include "engine/player/application.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -26,6 +28,9 @@ std::string dataFolderOf(const Application& application) {
 }
 
 Platform makePlatform(const PlayerOptions& options, const std::string& dataFolder) {
+    // Left to itself, the allocator gives each thread a heap, and each heap keeps the largest pictures it ever held.
+    mallopt(M_ARENA_MAX, 2);
+
     std::error_code reportedByWriters;
     std::filesystem::create_directories(dataFolder, reportedByWriters);
     Platform platform{

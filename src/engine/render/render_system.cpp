@@ -4,6 +4,7 @@
 #include <glm/vector_relational.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/errors.h"
 #include "engine/platform/clock.h"
@@ -79,6 +80,20 @@ struct RenderSystem::State {
             for (const WarmUp& warmUp : warmUps) device.draw(*warmUp.sample, *warmUp.material, Matrix4(1));
         }
         warmUps.clear();
+        if (!std::exchange(rawImagesAreWarm, true)) warmUpRawImages();
+    }
+
+    /// It does so for each kind of texture too, and raw images bring all kinds.
+    void warmUpRawImages() {
+        graphics->device.setTarget(nullptr);
+        graphics->device.setViewport({0, 0, 1, 1});
+        graphics->batch.beginView(Matrix4(1));
+        for (const int side : {2, 3})  // A power of two, or not.
+            for (const int channels : {3, 4})
+                for (const bool mipmaps : {false, true}) {
+                    const Texture sample(Bitmap(side, side, channels), {.mipmaps = mipmaps});
+                    graphics->batch.drawTexture(sample, {-1, -1, 2, 2}, WHITE);
+                }
     }
 
     void drawCameras() {
@@ -115,6 +130,7 @@ struct RenderSystem::State {
     std::uint64_t drawnRevision = 0;
     bool invalid = true;
     bool paused = false;
+    bool rawImagesAreWarm = false;
 };
 
 RenderSystem::RenderSystem(Engine& engine) : _state(std::make_unique<State>(engine)) {}

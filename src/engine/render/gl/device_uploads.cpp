@@ -3,6 +3,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "engine/platform/console.h"
@@ -25,6 +26,19 @@ void setAttribute(Attribute attribute, int components, GLenum type, size_t strid
 void fillBuffer(GLenum target, const GpuName& buffer, std::span<const std::byte> bytes, GLenum usage) {
     glBindBuffer(target, buffer.id());
     glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
+}
+
+/// Those that the mesh has.
+template <class Visit>
+void forEachChannel(const Mesh& mesh, Visit visit) {
+    const auto offer = [&](Attribute attribute, const auto& channel) {
+        if (!channel.empty()) visit(attribute, channel);
+    };
+    offer(POSITION, mesh.vertices());
+    offer(NORMAL, mesh.normals());
+    offer(TANGENT, mesh.tangents());
+    offer(UV, mesh.uv());
+    offer(UV2, mesh.uv2());
 }
 
 void uploadLevels(Bitmap level, bool mipmaps) {
@@ -105,19 +119,19 @@ void Device::upload(const Mesh& mesh) {
     glBindVertexArray(mesh._gpu.layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, mesh._gpu.vertices.id());
 
-    std::vector<std::byte> channels;
-    const auto append = [&](Attribute attribute, const auto& channel) {
-        if (channel.empty()) return;
-        setAttribute(attribute, channel.front().length(), GL_FLOAT, 0, channels.size());
-        const auto bytes = std::as_bytes(std::span(channel));
-        channels.insert(channels.end(), bytes.begin(), bytes.end());
-    };
-    append(POSITION, mesh.vertices());
-    append(NORMAL, mesh.normals());
-    append(TANGENT, mesh.tangents());
-    append(UV, mesh.uv());
-    append(UV2, mesh.uv2());
-    fillBuffer(GL_ARRAY_BUFFER, mesh._gpu.vertices, channels, GL_STATIC_DRAW);
+    // Interleaved, so that the offsets do not depend on the number of vertices: a software rasteriser compiles the
+    // vertex shader anew for each set of offsets.
+    size_t stride = 0;
+    forEachChannel(mesh, [&](Attribute, const auto& channel) { stride += sizeof(channel.front()); });
+    std::vector<std::byte> vertices(stride * mesh.vertices().size());
+    size_t offset = 0;
+    forEachChannel(mesh, [&](Attribute attribute, const auto& channel) {
+        setAttribute(attribute, channel.front().length(), GL_FLOAT, stride, offset);
+        for (size_t i = 0; i < channel.size(); ++i)
+            std::memcpy(&vertices[i * stride + offset], &channel[i], sizeof(channel[i]));
+        offset += sizeof(channel.front());
+    });
+    fillBuffer(GL_ARRAY_BUFFER, mesh._gpu.vertices, vertices, GL_STATIC_DRAW);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh._gpu.indices, std::as_bytes(std::span(mesh.triangles())), GL_STATIC_DRAW);
 }
 
