@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/platform/clock.h"
 #include "engine/platform/console.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -33,21 +34,27 @@ struct Globe {
     }
     ~Globe() { console::written().removeAll(this); }
 
+    void runFrame() {
+        clock->advance(1.0 / 60);
+        engine.runFrame();
+    }
+
     /// The benchmark's second argument is the camera's degrees a frame.
     void measureFrames(benchmark::State& state) {
         // Long enough for every name to fade in.
-        while (engine.time() < 0.5) engine.runFrame();
+        while (engine.time() < 0.5) runFrame();
         const auto revision = engine.revision(ALL_LAYERS);
         float longitude = 0;
         for ([[maybe_unused]] auto iteration : state) {
             longitude = std::fmod(longitude + static_cast<float>(state.range(1)), 20.f);
             position.setPosition(longitude, 0, 0);
-            engine.runFrame();
+            runFrame();
         }
         state.counters["changed"] = engine.revision(ALL_LAYERS) != revision;
     }
 
-    Engine engine{{.resourceFolders = {packagedResourceFolder()}}};
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    Engine engine{{.resourceFolders = {packagedResourceFolder()}, .clock = clock}};
     support::FleetServices services;
     Camera& camera = engine.root().addChild().add<Camera>();
     CameraPositionController& position = engine.root().addChild().add<CameraPositionController>({._camera = camera});
