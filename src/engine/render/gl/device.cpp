@@ -15,6 +15,10 @@ namespace {
 
 using Source = Program::Source;
 
+/// A software rasteriser sets triangles up on this thread, and its own threads start to fill them only at a flush.
+/// Flushing on the way lets both work at once; much more often costs more than it gains.
+constexpr size_t INDICES_PER_FLUSH = 16'000;
+
 constexpr RenderState COVERING{.depthTest = false, .depthWrite = false, .cull = Cull::None};
 
 Bitmap whitePixel() {
@@ -85,6 +89,7 @@ void Device::beginFrame(int screenWidth, int screenHeight) {
     if (screen != _screen) _temporaries.clear();
     _screen = screen;
     _drawCalls = 0;
+    _unflushedIndices = 0;
 }
 
 void Device::setTarget(RenderTexture* target) {
@@ -223,6 +228,11 @@ void Device::drawTriangles(size_t indexCount, const RenderState& state) {
     glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
     ++_drawCalls;
+
+    _unflushedIndices += indexCount;
+    if (_unflushedIndices < INDICES_PER_FLUSH) return;
+    glFlush();
+    _unflushedIndices = 0;
 }
 
 }  // namespace engine

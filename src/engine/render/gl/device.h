@@ -106,6 +106,7 @@ private:
     Rect _viewport;
     ViewValues _view;
     int _drawCalls = 0;
+    size_t _unflushedIndices = 0;
     bool _canMimicScreen;
 };
 
