@@ -1,5 +1,6 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "model/places/office.h"
@@ -139,6 +140,20 @@ TEST_F(LargeScreen, EscapeAndATapOnTheGlobeCloseAllButATapOnAPanelDoesNot) {
     EXPECT_FALSE(app->findObject("site line"));
 }
 
+TEST_F(LargeScreen, TheLineJoinsAPanelToItsButtonWhateverShapeTheWindowIsGiven) {
+    launch();
+    open("FILTERS");
+    for (const engine::ScreenSize size : {engine::ScreenSize{1900, 800}, {1280, 1024}, {900, 1400}, {1280, 800}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        app->resize(size);
+        app->wait(0.1);
+        const Rect line = engine::screenRectOf(app->findObject("connector line")->findDescendant("upright")->rect());
+        EXPECT_NEAR(line.center().x, placeOf("FILTERS button").center().x, 1.5);
+        EXPECT_NEAR(line.max().y, placeOf("FILTERS button").y, 1.5);
+        EXPECT_NEAR(line.y, placeOf("FILTERS panel").max().y, 1.5);
+    }
+}
+
 TEST_F(LargeScreen, AnOfficeShowsItsAddressAndIsCalledByItsNumberAlone) {
     launch();
     showSites();
@@ -200,6 +215,26 @@ TEST_F(LargeScreen, ATeleportListsOnlyWhatItServesAndSaysWhenItHasNoAddress) {
     app->wait(1);
     EXPECT_EQ(placeOf("linked satellites").height, 2 * 44);
     EXPECT_TRUE(app->findObject(*served->name));
+}
+
+TEST_F(LargeScreen, ALongDescriptionScrollsInATeleportPopupThatKeepsToTheScreen) {
+    launch();
+    const auto teleport = std::make_shared<kav::model::Teleport>();
+    teleport->description = "";
+    for (int line = 0; line < 40; ++line) *teleport->description += "One more antenna<BR \\>";
+    sites().selectTeleport(teleport);
+    app->wait(2);
+    const engine::SceneObject& scrollbar =
+        app->findObject("teleport details")->findInChildren<engine::Scrollbar>()->object();
+
+    for (const int height : {800, 1600, 800}) {
+        SCOPED_TRACE(height);
+        app->resize({1280, height});
+        app->wait(1);
+        EXPECT_EQ(scrollbar.activeInHierarchy(), height == 800);
+        EXPECT_GE(placeOf("teleport popup").y, 0);
+        EXPECT_LE(placeOf("teleport popup").max().y, placeOf("toolbar").y);
+    }
 }
 
 TEST_F(LargeScreen, BreadcrumbsNameTheLastSatellitesWithFootprintsAndLeadBackToThem) {
