@@ -38,7 +38,6 @@ function(kav_layer target folder)
         VERBATIM)
 
     add_library(${target} STATIC ${files} ${checked})
-    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${target} PUBLIC ${root})
     target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()

@@ -1,11 +1,9 @@
 #include "scene/log_console.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/controls/scrollbar.h"
 #include "infrastructure/logging/appenders/ui_console_controller.h"
-#include "scene/layers.h"
 #include "scene/widgets/controls.h"
+#include "scene/widgets/screen_canvas.h"
 
 namespace kav::scene {
 
@@ -25,9 +23,7 @@ Scrollbar& scrollbar(SceneObject& panel) {
 
 void logConsole(SceneObject& root) {
     SceneObject& canvas = root.addRect("log console");
-    canvas.setLayer(layers::SCREEN);
-    canvas.add<CanvasScaler>({.mode = ScaleMode::Expand, .referenceResolution = {800, 800}});
-    canvas.add<Canvas>({.sortingOrder = 200});
+    makeScreenCanvas(canvas, {800, 800}, 200);
 
     SceneObject& place = placed(canvas.addRect("place"), pinned({0, 0.5f}, {720, 480}));
     SceneObject& panel = overlay(place, "panel");

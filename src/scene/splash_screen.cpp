@@ -6,15 +6,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/anchoring.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "scene/layers.h"
 #include "scene/theme.h"
+#include "scene/widgets/screen_canvas.h"
 #include "ui/components/i18n/localization_manager.h"
 
 namespace kav::scene {
@@ -39,7 +37,8 @@ Anchoring centred(Vector2 size, float aboveCentre) {
 RawImage& picture(SceneObject& splash) {
     auto texture = std::make_shared<Texture>(decodeImage(resources().read("sprites/splash-picture.png")),
                                              TextureOptions{.readable = false});
-    return part(splash, "picture", stretched()).add<RawImage>({.texture = std::move(texture), .fit = TextureFit::Cover});
+    return part(splash, "picture", stretched())
+        .add<RawImage>({.texture = std::move(texture), .fit = TextureFit::Cover});
 }
 
 Text& name(SceneObject& splash) {
@@ -62,9 +61,7 @@ Slider& progressBar(SceneObject& splash) {
 
 SplashScreenController& splashScreen(SceneObject& root) {
     SceneObject& splash = root.addRect("splash screen");
-    splash.setLayer(layers::SCREEN);
-    splash.add<CanvasScaler>({.mode = ScaleMode::Expand, .referenceResolution = {680, 800}});
-    splash.add<Canvas>({.sortingOrder = 100});
+    makeScreenCanvas(splash, {680, 800}, 100);
     return splash.add<SplashScreenController>({
         ._image = picture(splash),
         ._backgroundColorImage = splash.add<Image>({.color = theme::SPACE}),

@@ -46,21 +46,18 @@ public:
     TextAlignment alignment() const { return _alignment; }
     bool richText() const { return _richText; }
     Color color() const { return _color; }
-    float offsetZ() const { return _offsetZ; }
 
     void setText(std::string text) { reshape(_text, std::move(text)); }
     void setFont(Font font) { reshape(_font, font); }
     void setFontStyle(FontStyle style) { reshape(_fontStyle, style); }
     void setFontSize(int size) { reshape(_fontSize, size); }
     void setCharacterSize(float size) { reshape(_characterSize, size); }
-    void setLetterSpacing(float spacing) { reshape(_letterSpacing, spacing); }
     void setLineSpacing(float spacing) { reshape(_lineSpacing, spacing); }
     void setTabSize(float size) { reshape(_tabSize, size); }
     void setAnchor(TextAnchor anchor) { reshape(_anchor, anchor); }
     void setAlignment(TextAlignment alignment) { reshape(_alignment, alignment); }
     void setRichText(bool rich) { reshape(_richText, rich); }
     void setColor(Color color) { change(_color, color); }
-    void setOffsetZ(float offset) { change(_offsetZ, offset); }
 
     TextStyle style() const;
 

@@ -43,20 +43,12 @@ Tween tweenPosition(Transform& target, const Vector3& to, float duration) {
     return tweenProperty(target, &Transform::position, &Transform::setPosition, to, duration);
 }
 
-Tween tweenLocalPosition(Transform& target, const Vector3& to, float duration) {
-    return tweenProperty(target, &Transform::localPosition, &Transform::setLocalPosition, to, duration);
-}
-
 Tween tweenScale(Transform& target, const Vector3& to, float duration) {
     return tweenProperty(target, &Transform::localScale, &Transform::setLocalScale, to, duration);
 }
 
 Tween tweenSizeDelta(RectTransform& target, Vector2 to, float duration) {
     return tweenProperty(target, &RectTransform::sizeDelta, &RectTransform::setSizeDelta, to, duration);
-}
-
-Tween tweenAnchoredPosition(RectTransform& target, Vector2 to, float duration) {
-    return tweenProperty(target, &RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition, to, duration);
 }
 
 Tween tweenLocalX(Transform& target, float to, float duration) {

@@ -55,10 +55,8 @@ Tween tweenValue(const core::Tracked& owner, Get get, Set set, std::type_identit
 Tween tweenFloat(const core::Tracked& owner, float from, float to, float duration, std::function<void(float)> set);
 
 Tween tweenPosition(Transform& target, const Vector3& to, float duration);
-Tween tweenLocalPosition(Transform& target, const Vector3& to, float duration);
 Tween tweenScale(Transform& target, const Vector3& to, float duration);
 Tween tweenSizeDelta(RectTransform& target, Vector2 to, float duration);
-Tween tweenAnchoredPosition(RectTransform& target, Vector2 to, float duration);
 
 // These leave the other axes to whoever else moves them.
 Tween tweenLocalX(Transform& target, float to, float duration);

@@ -1,18 +1,16 @@
 #include "scene/large/large_screen.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "scene/large/breadcrumbs.h"
 #include "scene/large/satellite_group.h"
 #include "scene/large/site_popups.h"
 #include "scene/large/toolbar.h"
-#include "scene/layers.h"
 #include "scene/panels/about_panel.h"
 #include "scene/panels/filters_panel.h"
 #include "scene/panels/footprints_panel.h"
 #include "scene/panels/link_panel.h"
 #include "scene/panels/search_panel.h"
 #include "scene/widgets/on_screen_keyboard.h"
+#include "scene/widgets/screen_canvas.h"
 #include "ui/components/common/panels_safe_area.h"
 #include "ui/components/layout/screen_size_changed_detector.h"
 #include "ui/screen/root/large_screen_screen_ui_controller.h"
@@ -30,10 +28,8 @@ constexpr float TOUCH_PC_KEYBOARD_DPI = 150;
 
 SceneObject& screenCanvas(SceneObject& parent) {
     SceneObject& canvas = parent.addRect("large screen");
-    canvas.setLayer(layers::SCREEN);
     canvas.setActive(false);
-    canvas.add<CanvasScaler>({.mode = ScaleMode::Expand, .referenceResolution = {1280, 800}});
-    canvas.add<Canvas>();
+    makeScreenCanvas(canvas, {1280, 800});
     canvas.add<ui::utils::ScreenSizeChangedDetector>();
     return canvas;
 }

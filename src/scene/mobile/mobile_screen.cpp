@@ -1,13 +1,11 @@
 #include "scene/mobile/mobile_screen.h"
 
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "scene/globe/markers.h"
-#include "scene/layers.h"
 #include "scene/mobile/selection_side.h"
 #include "scene/mobile/tools_side.h"
 #include "scene/widgets/on_screen_keyboard.h"
+#include "scene/widgets/screen_canvas.h"
 #include "ui/screen/mobile/mobile_screen_ui_controller.h"
 #include "ui/screen/mobile/mobile_viewport_controller.h"
 #include "ui/screen/search/earth_contextual_location_search_manager.h"
@@ -26,10 +24,8 @@ constexpr float SMALLEST_VIEW = 280;
 
 SceneObject& screenCanvas(SceneObject& parent) {
     SceneObject& canvas = parent.addRect("mobile screen");
-    canvas.setLayer(layers::SCREEN);
     canvas.setActive(false);
-    canvas.add<CanvasScaler>({.mode = ScaleMode::Expand, .referenceResolution = Vector2(SHORT_SIDE)});
-    canvas.add<Canvas>();
+    makeScreenCanvas(canvas, Vector2(SHORT_SIDE));
     return canvas;
 }
 

@@ -41,8 +41,6 @@ public:
     using Values = AspectRatioFitterValues;
     explicit AspectRatioFitter(const Values& values = {}) : _values(values) {}
 
-    void setRatio(float ratio) { setAndRebuild(_values.ratio, ratio); }
-
     void arrange(Axis axis) override;
 
 private:

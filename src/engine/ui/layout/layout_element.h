@@ -24,7 +24,6 @@ public:
     using Values = LayoutElementValues;
     explicit LayoutElement(const Values& values = {}) : _values(values) {}
 
-    void setMinWidth(float width) { setAndRebuild(_values.minWidth, width); }
     void setMinHeight(float height) { setAndRebuild(_values.minHeight, height); }
     void setPreferredWidth(float width) { setAndRebuild(_values.preferredWidth, width); }
     void setPreferredHeight(float height) { setAndRebuild(_values.preferredHeight, height); }

@@ -15,7 +15,6 @@ enum class Align { Start, Center, End, Stretch };
 class LayoutGroup : public LayoutComponent, public LayoutSource {
 public:
     const Padding& padding() const { return _padding; }
-    void setPadding(const Padding& padding) { setAndRebuild(_padding, padding); }
 
     void measure(Axis axis) override { _measured[indexOf(axis)] = measureChildren(axis); }
     LayoutSizes sizes(Axis axis) const override { return _measured[indexOf(axis)]; }
