@@ -13,12 +13,13 @@ namespace kav::view {
 using services::staticMarkers::StaticMarkersService;
 
 void DemoInactivityManager::describe(tarvo::Description<DemoInactivityManager>& type) {
-    type.injectionMethod(&DemoInactivityManager::setup, "selectionService", "panelsService", "keyboardService", "markersService");
+    type.injectionMethod(&DemoInactivityManager::setup, "selectionService", "panelsService", "keyboardService",
+                         "markersService");
 }
 
 void DemoInactivityManager::setup(std::shared_ptr<services::selectionService::SelectionService> selectionService,
                                   std::shared_ptr<services::panels::PanelsService> panelsService,
- std::shared_ptr<services::virtualKeyboard::KeyboardService> keyboardService,
+                                  std::shared_ptr<services::virtualKeyboard::KeyboardService> keyboardService,
                                   std::shared_ptr<StaticMarkersService> markersService) {
     _selectionService = std::move(selectionService);
     _panelsService = std::move(panelsService);

@@ -42,7 +42,7 @@ public:
     static void describe(tarvo::Description<DemoInactivityManager>& type);
     void setup(std::shared_ptr<services::selectionService::SelectionService> selectionService,
                std::shared_ptr<services::panels::PanelsService> panelsService,
- std::shared_ptr<services::virtualKeyboard::KeyboardService> keyboardService,
+               std::shared_ptr<services::virtualKeyboard::KeyboardService> keyboardService,
                std::shared_ptr<services::staticMarkers::StaticMarkersService> markersService);
 
     void StartDemo() const;

@@ -99,11 +99,12 @@ Stage makeStage(SceneObject& root) {
     globe.add<SphereCollider>(2 * FARTHEST);
 
     SceneObject& cameras = root.addChild("cameras");
-    auto& camera = cameras.addChild("globe camera").add<Camera>({
-        ._fieldOfView = FIELD_OF_VIEW,
-        ._layers = maskOf(layers::GLOBE),
-        ._background = theme::SPACE,
-    });
+    auto& camera = cameras.addChild("globe camera")
+                       .add<Camera>({
+                           ._fieldOfView = FIELD_OF_VIEW,
+                           ._layers = maskOf(layers::GLOBE),
+                           ._background = theme::SPACE,
+                       });
     cameras.add<TouchLayersManager>({._orbitalViewCamera = camera});
     auto& position = cameras.add<CameraPositionController>({
         ._camera = camera,

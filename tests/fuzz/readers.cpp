@@ -16,24 +16,15 @@ bool Reader::run(std::string_view bytes) const {
 
 std::span<const Reader> readers() {
     static constexpr Reader ALL[] = {
-        {"fleet", readFleet},
-        {"stored_satellites", readStoredSatellites},
-        {"offices", readOffices},
-        {"connections", readConnections},
-        {"channels", readChannels},
-        {"visible_satellites", readVisibleSatellites},
-        {"geocoding", readGeocoding},
-        {"settings", readSettings},
-        {"footprint", readFootprint},
-        {"footprint_ring", readFootprintRing},
-        {"image", readImage},
-        {"image_size", readImageSize},
-        {"borders", readBorders},
-        {"labels", readLabels},
-        {"language", readLanguage},
-        {"logging", readLoggingConfiguration},
-        {"log_layout", readLogLayout},
-        {"settings_store", readSettingsStore},
+        {"fleet", readFleet},          {"stored_satellites", readStoredSatellites},
+        {"offices", readOffices},      {"connections", readConnections},
+        {"channels", readChannels},    {"visible_satellites", readVisibleSatellites},
+        {"geocoding", readGeocoding},  {"settings", readSettings},
+        {"footprint", readFootprint},  {"footprint_ring", readFootprintRing},
+        {"image", readImage},          {"image_size", readImageSize},
+        {"borders", readBorders},      {"labels", readLabels},
+        {"language", readLanguage},    {"logging", readLoggingConfiguration},
+        {"log_layout", readLogLayout}, {"settings_store", readSettingsStore},
     };
     return ALL;
 }

@@ -1,9 +1,10 @@
 #include "support/picture_test.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <glm/common.hpp>
 #include <optional>
 
 #include "core/files.h"

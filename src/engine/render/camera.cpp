@@ -1,8 +1,9 @@
 #include "engine/render/camera.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <glm/ext/matrix_clip_space.hpp>
 
 #include "core/errors.h"
 #include "engine/render/render_system.h"

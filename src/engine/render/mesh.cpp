@@ -1,7 +1,8 @@
 #include "engine/render/mesh.h"
 
-#include <algorithm>
 #include <glm/common.hpp>
+
+#include <algorithm>
 
 namespace engine {
 

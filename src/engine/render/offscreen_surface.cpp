@@ -17,9 +17,15 @@ void require(bool succeeded) {
 
 OffscreenSurface::OffscreenSurface()
     : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
-    const EGLint wanted[] = {
-        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_BUFFER_SIZE, 24,
-        EGL_DEPTH_SIZE,   24,              EGL_NONE};
+    const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                             EGL_PBUFFER_BIT,
+                             EGL_RENDERABLE_TYPE,
+                             EGL_OPENGL_ES3_BIT,
+                             EGL_BUFFER_SIZE,
+                             24,
+                             EGL_DEPTH_SIZE,
+                             24,
+                             EGL_NONE};
     const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     EGLint count = 0;
     require(eglInitialize(_display, nullptr, nullptr) && eglChooseConfig(_display, wanted, &_config, 1, &count) &&

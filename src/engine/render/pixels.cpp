@@ -59,7 +59,8 @@ Bitmap averaged(const Bitmap& source, int width, int height) {
         std::uint8_t* value = result.row(y).data();
         for (int x = 0; x < width; ++x) {
             Vector4 sum(0.5f);
-            forEachCovered(x, width, source.width(), [&](int sourceX, float share) { sum += columns[sourceX] * share; });
+            forEachCovered(x, width, source.width(),
+                           [&](int sourceX, float share) { sum += columns[sourceX] * share; });
             for (int channel = 0; channel < 4; ++channel)
                 *value++ = static_cast<std::uint8_t>(std::min(sum[channel], 255.f));
         }

@@ -1,8 +1,9 @@
 #include "engine/render/quad_batch.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
 
 #include "engine/engine.h"
 #include "engine/render/quads/atlas.h"
@@ -123,8 +124,8 @@ void QuadBatch::setTransform(const Matrix4& localToWorld) {
 
 void QuadBatch::setClip(const std::optional<Rect>& world) {
     const Vector2 whole = _state->device.viewport().size();
-    const Rect pixels = world ? Patch::ofPlane(_state->worldToClip, whole).part(*world).bounds()
-                              : Rect::between(Vector2(0), whole);
+    const Rect pixels =
+        world ? Patch::ofPlane(_state->worldToClip, whole).part(*world).bounds() : Rect::between(Vector2(0), whole);
     const bool empty = world && !(world->width > 0 && world->height > 0);
     const Vector2 corner = glm::max(snapped(pixels.min()), 0.f);
     _state->stream.setClip(Rect::between(corner, empty ? corner : glm::min(snapped(pixels.max()), whole)));

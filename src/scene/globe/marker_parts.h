@@ -24,7 +24,8 @@ view::utils::ShadowedTextMesh& lettering(engine::SceneObject& parent, engine::Ve
                                          view::utils::ShadowedTextMeshValues look);
 
 /// Lettering on a dark plate that fits it and fades with it, so that it also reads over other lettering.
-view::utils::ShadowedTextMesh& tag(engine::SceneObject& parent, engine::Vector2 position, view::utils::ShadowedTextMeshValues look);
+view::utils::ShadowedTextMesh& tag(engine::SceneObject& parent, engine::Vector2 position,
+                                   view::utils::ShadowedTextMeshValues look);
 
 ui::orbitalPage::satellites::HitArea& hitArea(engine::SceneObject& parent, engine::Vector2 size);
 

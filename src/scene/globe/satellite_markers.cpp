@@ -50,12 +50,16 @@ constexpr IconShape IN_FAN{{FAN_WIDTH, FAN._height}, FAN_WIDTH - 28, 13, letteri
 
 SpriteRenderer& titleBar(SceneObject& panel, const IconShape& shape, const Ink& ink) {
     return picture(panel, "bar", {7, 0},
-                   {._sprite = Sprite::named("marker-bar"), ._color = theme::ACCENT, ._material = ink, ._sortingOrder = shape.order});
+                   {._sprite = Sprite::named("marker-bar"),
+                    ._color = theme::ACCENT,
+                    ._material = ink,
+                    ._sortingOrder = shape.order});
 }
 
 SatelliteIconValues iconParts(SceneObject& icon, const IconShape& shape, const Ink& ink) {
     const auto part = [&](std::string name, const std::string& sprite, Vector2 position) -> SpriteRenderer& {
-        return picture(icon, std::move(name), position, {._sprite = Sprite::named(sprite), ._material = ink, ._sortingOrder = shape.order});
+        return picture(icon, std::move(name), position,
+                       {._sprite = Sprite::named(sprite), ._material = ink, ._sortingOrder = shape.order});
     };
     HitArea& touchable = hitArea(icon, shape.touchable);
     touchable.rect().setAnchoredPosition({0, MIDDLE_Y});
@@ -64,13 +68,14 @@ SatelliteIconValues iconParts(SceneObject& icon, const IconShape& shape, const I
     panel.transform().setLocalPosition({0, TITLE_Y, 0});
     // The panel adds 4 to the character size at any density, so that size carries all 12 units of the lettering.
     auto& text = shape.titleStyle(panel, {0, 0},
-                           {._characterSize = 116,
-                            ._letterSpacing = -0.03f,
-                            ._anchor = TextAnchor::MiddleRight,
-                            ._alignment = TextAlignment::Center,
-                            ._fontSize = 1,
-                            ._font = Font::SemiBold,
-                            ._material = ink, ._sortingOrder = shape.order});
+                                  {._characterSize = 116,
+                                   ._letterSpacing = -0.03f,
+                                   ._anchor = TextAnchor::MiddleRight,
+                                   ._alignment = TextAlignment::Center,
+                                   ._fontSize = 1,
+                                   ._font = Font::SemiBold,
+                                   ._material = ink,
+                                   ._sortingOrder = shape.order});
     SpriteRenderer& leftBar = titleBar(panel, shape, ink);
     SpriteRenderer& rightBar = titleBar(panel, shape, ink);
     return {
@@ -102,14 +107,16 @@ Template<SatelliteIcon> satelliteIcon(const IconShape& shape, const Ink& ink) {
 SatelliteIcon& groupIcon(SceneObject& marker, const Ink& ink) {
     SceneObject& icon = spot(marker, "group");
     SatelliteIconValues parts = iconParts(icon, ALONE, ink);
-    parts._satelliteCountImage =
-        picture(icon, "badge", {16, 16}, {._sprite = Sprite::named("disc"), ._size = Vector2(18), ._material = ink, ._sortingOrder = ALONE.order});
+    parts._satelliteCountImage = picture(
+        icon, "badge", {16, 16},
+        {._sprite = Sprite::named("disc"), ._size = Vector2(18), ._material = ink, ._sortingOrder = ALONE.order});
     parts._satelliteCountLabel =
         parts._satelliteCountImage->object().addChild("count").add<TextMesh>({._font = Font::Bold,
                                                                               ._fontSize = 11,
                                                                               ._anchor = TextAnchor::MiddleCenter,
                                                                               ._color = theme::ON_ACCENT,
-                                                                              ._material = ink, ._sortingOrder = ALONE.order});
+                                                                              ._material = ink,
+                                                                              ._sortingOrder = ALONE.order});
     return icon.add<SatelliteIcon>(std::move(parts));
 }
 
@@ -152,7 +159,8 @@ MultipleSatellitesOPView& arcGroup(SceneObject& parent, const Ink& ink) {
     // The marker stays on the arc, and the fan alone gives way to the screen's edge.
     SceneObject& column = spot(root, "column");
     SceneObject& panel = fanPanel(column);
-    column.add<GroupViewPositionClamper>({._background = panel.rect(), ._verticalBorder = theme::SCREEN_MARGIN, ._column = column.transform()});
+    column.add<GroupViewPositionClamper>(
+        {._background = panel.rect(), ._verticalBorder = theme::SCREEN_MARGIN, ._column = column.transform()});
 
     const auto part = [&](const std::string& sprite, Color color) -> SpriteRenderer& {
         return panel.add<SpriteRenderer>(

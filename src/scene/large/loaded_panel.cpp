@@ -5,7 +5,7 @@ namespace kav::scene {
 void loadPanel(SceneObject& proxy, PanelParameters& parameters, std::string name,
                std::function<void(const Panel&)> fill) {
     auto recipe = [slot = Handle<RectTransform>(proxy.rect()), name = std::move(name),
-                   fill = std::move(fill)](SceneObject& parent) -> auto& {
+                   fill = std::move(fill)](SceneObject& parent) -> decltype(auto) {
         const Panel made = panel(parent, name, slot->width());
         made.root.rect().setAnchoring(pinned(slot->pivot(), made.root.rect().size()));
         made.root.setActive(false);

@@ -71,7 +71,7 @@ SceneObject& SideBar::addPanel(PanelId panelId, const std::string& sprite, Panel
                                                          ._id = panelId,
                                                          .compatiblePanelIds = std::move(compatible)}));
 
-    auto load = [ panelId, edge = _edge, recipe = std::move(recipe) ](SceneObject & parent) -> auto& {
+    auto load = [panelId, edge = _edge, recipe = std::move(recipe)](SceneObject& parent) -> decltype(auto) {
         SceneObject& panel = standing(parent.addRect(toString(panelId) + " panel"), edge);
         panel.setActive(false);
         panel.add<UIModuleScaler>({._scaleStrategy = UIModuleScaler::ScaleStrategy::MANUAL});

@@ -25,7 +25,7 @@ constexpr float MAX_PAGE_ZOOM = 1.15f;
 
 /// A header and a body that takes the rest of the screen's height.
 SideBar::PanelRecipe tool(std::string titleKey, PanelWidth width, std::function<void(const PanelFrame&)> content) {
-    return [ titleKey = std::move(titleKey), width, content = std::move(content) ](SceneObject & root) -> auto& {
+    return [titleKey = std::move(titleKey), width, content = std::move(content)](SceneObject& root) -> decltype(auto) {
         panelSheet(root, width);
         root.add<ui::animations::MobileToolPanelScaler>({._fixedWidth = true});
         const PanelHeader header = panelHeader(root);

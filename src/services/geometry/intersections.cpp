@@ -5,7 +5,8 @@
 namespace kav::utils {
 
 std::optional<engine::Vector3> Intersections::lineSphereIntersection(const engine::Ray& ray,
-                                                                     const engine::Vector3& sphereCenter, float radius) {
+                                                                     const engine::Vector3& sphereCenter,
+                                                                     float radius) {
     const engine::Vector3 fromCenter = ray.origin - sphereCenter;
     const float a = glm::dot(ray.direction, ray.direction);
     const float b = 2 * glm::dot(ray.direction, fromCenter);

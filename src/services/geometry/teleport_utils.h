@@ -12,7 +12,8 @@ struct TeleportUtils {
     static constexpr float DistanceMultiplier = 1.3f;
 
     /// How far, in degrees, a teleport may be from the place and still count as near: somewhat beyond the nearest.
-    static float CalculateReferenceDistance(std::span<const model::TeleportPtr> teleports, model::Coordinate coordinate);
+    static float CalculateReferenceDistance(std::span<const model::TeleportPtr> teleports,
+                                            model::Coordinate coordinate);
     static bool FeatureMatch(const model::Teleport& teleport, services::search::SearchFeature feature);
 };
 

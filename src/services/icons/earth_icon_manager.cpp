@@ -25,7 +25,8 @@ void EarthIconManager::removeIcon(const std::string& id, EarthIconType type) {
 void EarthIconManager::setTypeVisibility(EarthIconType type, bool visible) {
     _iconTypesVisibility.set(static_cast<size_t>(type), visible);
     // Over a copy, since a listener may add and remove icons.
-    for (const IconDescriptionPtr& icon : std::vector(_iconsByType[type])) (visible ? iconAdded : iconRemoved).raise(icon);
+    for (const IconDescriptionPtr& icon : std::vector(_iconsByType[type]))
+        (visible ? iconAdded : iconRemoved).raise(icon);
 }
 
 std::vector<IconDescriptionPtr> EarthIconManager::visibleIcons() const {

@@ -68,12 +68,14 @@ void StaticMarkersService::setOfficesVisibility(bool visible) {
 }
 
 void StaticMarkersService::setTeleportsVisibility(bool visible) {
-    if (changeFlag(_areTeleportsVisible, visible, "Set teleports visibility : {0}", "main_screen_filter_option_teleports"))
+    if (changeFlag(_areTeleportsVisible, visible, "Set teleports visibility : {0}",
+                   "main_screen_filter_option_teleports"))
         notifyTeleportsVisibility();
 }
 
 void StaticMarkersService::setConnectionsVisibility(bool visible) {
-    if (changeFlag(_areConnectionsVisible, visible, "Set fibers visibility : {0}", "main_screen_filter_option_fibernetwork"))
+    if (changeFlag(_areConnectionsVisible, visible, "Set fibers visibility : {0}",
+                   "main_screen_filter_option_fibernetwork"))
         notifyConnectionsVisibility();
 }
 

@@ -38,7 +38,8 @@ TeleportPathFilter::ListTask TeleportPathFilter::Filter(const List& inputs,
         const std::optional<Coordinate>& source = parameters.SourceCoordinate();
         const float reach = source ? utils::TeleportUtils::CalculateReferenceDistance(inputs, *source) : 0;
         return keep(inputs, [&](const Teleport& teleport) {
-            return teleport.feature != VIDEO_ONLY && (!source || teleport.coordinate().degreeDistance(*source) <= reach) &&
+            return teleport.feature != VIDEO_ONLY &&
+                   (!source || teleport.coordinate().degreeDistance(*source) <= reach) &&
                    teleportUtils->FeatureMatch(teleport, parameters.Feature());
         });
     });
@@ -60,7 +61,9 @@ FootprintInfoPathFilter::ListTask FootprintInfoPathFilter::Filter(const List& in
         return footprint.feature != VIDEO_ONLY && searchBandOf(footprint) == parameters.Band() &&
                search::SearchFeatureExtension::Match(parameters.Feature(), footprint.feature);
     });
-    const auto load = [repository = _dataRepository](const FootprintInfoPtr& info) { return repository->getFootprint(info); };
+    const auto load = [repository = _dataRepository](const FootprintInfoPtr& info) {
+        return repository->getFootprint(info);
+    };
     const auto keepCovering = [candidates, footprintUtils = _footprintUtils,
                                place = parameters.EndCoordinate()](const std::vector<FootprintPtr>& geometries) {
         List covering;
@@ -75,7 +78,8 @@ FootprintInfoPathFilter::ListTask FootprintInfoPathFilter::Filter(const List& in
 DefaultPathServiceFilters::DefaultPathServiceFilters(std::shared_ptr<KAVDataRepository> dataRepository,
                                                      std::shared_ptr<utils::FootprintUtilsWrapper> footprintUtils,
                                                      std::shared_ptr<utils::TeleportUtilsWrapper> teleportUtils)
-    : _teleportFilter(std::move(teleportUtils)), _footprintInfoFilter(std::move(dataRepository), std::move(footprintUtils)) {}
+    : _teleportFilter(std::move(teleportUtils)),
+      _footprintInfoFilter(std::move(dataRepository), std::move(footprintUtils)) {}
 
 void DefaultPathServiceFilters::describe(tarvo::Description<DefaultPathServiceFilters>& type) {
     type.constructor<KAVDataRepository, utils::FootprintUtilsWrapper, utils::TeleportUtilsWrapper>(

@@ -21,7 +21,8 @@ auto& logger = halcyra::logging::LogManager::GetLogger<PathService>();
 
 template <class List>
 List withIds(List entities, const std::vector<int>& ids) {
-    std::erase_if(entities, [&](const auto& entity) { return std::find(ids.begin(), ids.end(), entity->id) == ids.end(); });
+    std::erase_if(entities,
+                  [&](const auto& entity) { return std::find(ids.begin(), ids.end(), entity->id) == ids.end(); });
     return entities;
 }
 
@@ -34,7 +35,8 @@ std::string names(const List& entities) {
 
 std::string namesAndFeatures(const std::vector<TeleportPtr>& teleports) {
     std::string text;
-    for (const TeleportPtr& teleport : teleports) text += core::formatText(" + {0} {1}", teleport->name, teleport->feature);
+    for (const TeleportPtr& teleport : teleports)
+        text += core::formatText(" + {0} {1}", teleport->name, teleport->feature);
     return text;
 }
 
@@ -66,7 +68,8 @@ struct Request {
         logger.Debug("[PathService] Teleport : {0}", teleport->name);
         const auto candidates = withIds(satellites->items(), teleport->satellite_ids);
         const auto kept = filters->SatelliteFilter().Filter(candidates, parameters);
-        logger.Debug("[PathService] Satellites ({0}) from {1} :{2}", candidates.size(), teleport->name, names(candidates));
+        logger.Debug("[PathService] Satellites ({0}) from {1} :{2}", candidates.size(), teleport->name,
+                     names(candidates));
 
         return Tasks::continueWithTask(kept, [*this, teleport](const std::vector<SatellitePtr>& suitable) {
             return pathsOfEach(suitable, [*this, teleport](const SatellitePtr& one) { return through(teleport, one); });
@@ -83,7 +86,8 @@ struct Request {
                          teleport->name, names(covering));
             Paths paths;
             for (const FootprintInfoPtr& footprint : covering)
-                paths.emplace_back(parameters.SourceCoordinate(), teleport, satellite, footprint, parameters.EndCoordinate());
+                paths.emplace_back(parameters.SourceCoordinate(), teleport, satellite, footprint,
+                                   parameters.EndCoordinate());
             return paths;
         });
     }
@@ -115,11 +119,12 @@ PathsTask PathService::GetPath(const PathRequestParameters& parameters,
 
 TaskPtr<> PathService::load() {
     const Self self = this;
-    const auto satellites = Tasks::continueWithTask(_dataRepository->getTeleports(), [self](const TeleportsPtr& loaded) {
-        core::required(loaded, "The list of teleports");
-        self->_teleports = loaded;
-        return self->_dataRepository->getSatellites();
-    });
+    const auto satellites =
+        Tasks::continueWithTask(_dataRepository->getTeleports(), [self](const TeleportsPtr& loaded) {
+            core::required(loaded, "The list of teleports");
+            self->_teleports = loaded;
+            return self->_dataRepository->getSatellites();
+        });
     return Tasks::continueWith(satellites, [self](const SatellitesPtr& loaded) {
         core::required(loaded, "The list of satellites");
         self->_satellites = loaded;

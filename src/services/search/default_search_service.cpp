@@ -93,10 +93,11 @@ std::vector<TaskPtr<>> DefaultSearchService::loadsFor(SearchCategory category) {
 
 TaskPtr<> DefaultSearchService::loadSatellitesAndTeleports() {
     const Self self = this;
-    const auto teleports = Tasks::continueWithTask(_kavDataRepository->getSatellites(), [self](const SatellitesPtr& loaded) {
-        self->storeSatellites(core::required(loaded, "The list of satellites"));
-        return self->_kavDataRepository->getTeleports();
-    });
+    const auto teleports =
+        Tasks::continueWithTask(_kavDataRepository->getSatellites(), [self](const SatellitesPtr& loaded) {
+            self->storeSatellites(core::required(loaded, "The list of satellites"));
+            return self->_kavDataRepository->getTeleports();
+        });
     return Tasks::continueWith(teleports, [self](const TeleportsPtr& loaded) {
         self->_teleports = sortedBy(core::required(loaded, "The list of teleports"), &Teleport::name);
     });
@@ -113,7 +114,8 @@ void DefaultSearchService::storeSatellites(const Satellites& satellites) {
                                       [](const SatellitePtr& satellite) { return satellite->title.value_or(""); });
     _footprints.clear();
     for (const SatellitePtr& satellite : _satellites)
-        for (FootprintInfoPtr& footprint : satellite->footprintsWithGeoJson()) _footprints.push_back(std::move(footprint));
+        for (FootprintInfoPtr& footprint : satellite->footprintsWithGeoJson())
+            _footprints.push_back(std::move(footprint));
 }
 
 TaskPtr<SearchPtr> DefaultSearchService::createSearch(SearchCategory category, const std::string& text) const {

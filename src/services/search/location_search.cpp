@@ -76,7 +76,8 @@ void LocationSearch::addSatellites(SearchBand band, const VisibleSatelliteIds& v
                          [](const SatellitePtr& a, const SatellitePtr& b) { return a->launch_date > b->launch_date; });
     }
     for (const SatellitePtr& satellite : *_satellites)
-        if (matchesBand(*satellite, band) && std::find(visible.begin(), visible.end(), satellite->name) != visible.end())
+        if (matchesBand(*satellite, band) &&
+            std::find(visible.begin(), visible.end(), satellite->name) != visible.end())
             results.push_back(satellite);
 }
 

@@ -41,7 +41,8 @@ std::vector<size_t> naturalOrder(std::vector<std::string> keys) {
 
     std::vector<size_t> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return core::collate(keys[a], keys[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return core::collate(keys[a], keys[b]) < 0; });
     return order;
 }
 

@@ -18,7 +18,8 @@ Bitmap gradient(int channels) {
     Bitmap bitmap(21, 13, channels);
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x)
-            for (int c = 0; c < channels; ++c) bitmap.pixel(x, y)[c] = static_cast<std::uint8_t>(2 * x + 5 * y + 50 * c);
+            for (int c = 0; c < channels; ++c)
+                bitmap.pixel(x, y)[c] = static_cast<std::uint8_t>(2 * x + 5 * y + 50 * c);
     return bitmap;
 }
 

@@ -77,7 +77,7 @@ TEST_F(LifeCycle, FollowsTheFlagsOfTheComponentAndItsAncestors) {
 }
 
 TEST_F(LifeCycle, ARecipeFinishesBeforeItsComponentsWakeParentsFirst) {
-    const Template<Probe> panel = [this](SceneObject & parent) -> auto& {
+    const Template<Probe> panel = [this](SceneObject& parent) -> decltype(auto) {
         SceneObject& object = parent.addChild("panel");
         probe(object.addChild(), "child ");
         Probe& controller = probe(object);

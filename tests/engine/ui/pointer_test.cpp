@@ -34,8 +34,8 @@ protected:
     void listenTo(SceneObject& object) {
         auto& trigger = object.add<EventTrigger>();
         const std::vector<std::pair<EventTrigger::Event*, const char*>> events{
-            {&trigger.entered, "enter"}, {&trigger.exited, "exit"},     {&trigger.pressed, "down"},
-            {&trigger.released, "up"},   {&trigger.clicked, "click"},   {&trigger.dragBegan, "begin"},
+            {&trigger.entered, "enter"}, {&trigger.exited, "exit"},   {&trigger.pressed, "down"},
+            {&trigger.released, "up"},   {&trigger.clicked, "click"}, {&trigger.dragBegan, "begin"},
             {&trigger.dragged, "drag"},  {&trigger.dragEnded, "end"}, {&trigger.scrolled, "scroll"}};
         for (const auto& named : events) named.first->add([this, name = named.second] { heard.emplace_back(name); });
     }
@@ -58,9 +58,13 @@ TEST_F(PointerTest, TheTopmostGraphicThatTakesPointersIsHit) {
         [&](bool out) { above.get<Image>().setRaycastTarget(!out); },
         [&](bool out) { above.get<Image>().setEnabled(!out); },
         [&](bool out) { holder.setActive(!out); },
-        [&](bool out) { holder.rect().setLocalScale({out ? 0 : 1, 1, 1}); },
+        [&](bool out) {
+            holder.rect().setLocalScale({out ? 0 : 1, 1, 1});
+        },
         [&](bool out) { out ? void(holder.add<RectClip>()) : holder.get<RectClip>().setEnabled(false); },
-        [&](bool out) { out ? void(holder.add<CanvasGroup>({0, false})) : holder.get<CanvasGroup>().setBlocksRaycasts(true); },
+        [&](bool out) {
+            out ? void(holder.add<CanvasGroup>({0, false})) : holder.get<CanvasGroup>().setBlocksRaycasts(true);
+        },
     };
     for (size_t i = 0; i < waysOut.size(); ++i) {
         waysOut[i](true);
@@ -111,7 +115,9 @@ TEST_F(PointerTest, WhatIsNoClick) {
     Button& button = addButton(canvas, {0, 0, 100, 100}, "button");
     const Vector2 inside(10, 10);
     const std::vector<std::function<void()>> endings{
-        [] { touch(Ended, {200, 10}); },
+        [] {
+            touch(Ended, {200, 10});
+        },
         [&] { touch(Cancelled, inside); },
         [&] {
             input().claim(0);

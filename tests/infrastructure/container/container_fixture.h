@@ -34,7 +34,8 @@ struct DiskStore final : Writable, Store {
 };
 
 struct Till {
-    Till(std::shared_ptr<Store> main, std::shared_ptr<Store> backup) : main(std::move(main)), backup(std::move(backup)) {}
+    Till(std::shared_ptr<Store> main, std::shared_ptr<Store> backup)
+        : main(std::move(main)), backup(std::move(backup)) {}
     static void describe(tarvo::Description<Till>& type) { type.constructor<Store, Store>("main", "backup"); }
 
     std::shared_ptr<Store> main;

@@ -133,7 +133,8 @@ TEST_F(Injection, AComponentServiceBelongsToItsHost) {
 TEST_F(Injection, WalksRunTimeClassesChildrenFirst) {
     engine::Component& mute = root().addChild().add<engine::Component>();
     Screen& inner = root().addChild("inner").add<Screen>({._first = panel("a"), ._last = mute});
-    const Handle<engine::Component> outer = root().addChild("outer").add<Screen>({._first = inner, ._last = panel("b")});
+    const Handle<engine::Component> outer =
+        root().addChild("outer").add<Screen>({._first = inner, ._last = panel("b")});
 
     context.InjectDependencies(outer);
     EXPECT_THAT(journal.lines, ElementsAre("a", "inner", "inner again", "b", "outer", "outer again"));
@@ -150,10 +151,11 @@ TEST_F(Injection, AFailedWalkNamesTheMemberAndLeavesTheOwnerAlone) {
                             "Cannot inject dependencies on null autoInject member : shop.Screen.last"));
     EXPECT_THAT(journal.lines, ElementsAre("a"));
 
-    EXPECT_THAT(failureOf([&] { tarvo::TarvoContext("empty").InjectDependencies(screen); }),
-                ElementsAre("Unable to inject dependencies on Screen._first",
-                            "No binding found for parameter 'shop.Journal journal' of method of 'shop.Panel'",
-                            "Unable to resolve instance of 'shop.Journal'", "No Binding exist for type : shop.Journal"));
+    EXPECT_THAT(
+        failureOf([&] { tarvo::TarvoContext("empty").InjectDependencies(screen); }),
+        ElementsAre("Unable to inject dependencies on Screen._first",
+                    "No binding found for parameter 'shop.Journal journal' of method of 'shop.Panel'",
+                    "Unable to resolve instance of 'shop.Journal'", "No Binding exist for type : shop.Journal"));
     EXPECT_THAT(failureOf([&] { context.InjectDependencies(Handle<Panel>()); }),
                 ElementsAre("Cannot inject dependencies on null value"));
 }

@@ -36,8 +36,8 @@ TEST_F(Resolution, KeepsOneObjectForEachBindingAndFindsItByExactTypeOnly) {
 TEST_F(Resolution, PrefersTheFirstMarkedBindingThenTheUnnamedOneThenTheFirst) {
     // In order of registration; "-" is the unnamed binding and "!" the default mark.
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"a", "b"}, "a"},        {{"a", "-", "b"}, "-"},   {{"a", "b!", "-"}, "b!"},
-        {{"-", "b!"}, "b!"},      {{"a!", "b!", "c"}, "a!"},
+        {{"a", "b"}, "a"},   {{"a", "-", "b"}, "-"},    {{"a", "b!", "-"}, "b!"},
+        {{"-", "b!"}, "b!"}, {{"a!", "b!", "c"}, "a!"},
     };
     for (const auto& [names, expected] : cases) {
         TarvoContext context("root");
@@ -78,9 +78,10 @@ TEST_F(Resolution, AChildHidesTheTypesItBindsAndLeavesTheRestToItsParent) {
     EXPECT_THAT(failureOf([&] { child.Resolve<Store>("named"); }),
                 ElementsAre("Unable to resolve instance of 'shop.Store' named 'named'",
                             "No Binding with name 'named' found for type shop.Store"));
-    EXPECT_THAT(failureOf([&] { child.Resolve<Writable>(); }),
-                ElementsAre("Unable to resolve instance of 'shop.Writable'",
-                            "Unable to resolve instance of 'shop.Writable'", "No Binding exist for type : shop.Writable"));
+    EXPECT_THAT(
+        failureOf([&] { child.Resolve<Writable>(); }),
+        ElementsAre("Unable to resolve instance of 'shop.Writable'", "Unable to resolve instance of 'shop.Writable'",
+                    "No Binding exist for type : shop.Writable"));
 }
 
 TEST_F(Resolution, TheFirstMatchingDependencyWinsAndServesOnlyItsOwnBinding) {
@@ -93,7 +94,8 @@ TEST_F(Resolution, TheFirstMatchingDependencyWinsAndServesOnlyItsOwnBinding) {
                       .DependsOn(Dependencies::ForName("backup").ResolveByName("spare"))
                       .DependsOn(Dependencies::ForType<Store>().ResolveByFactory(
                           [&] { return std::make_shared<DiskStore>("made " + std::to_string(++made)); })));
-    root.Register(Bindings::ForConcreteType<Till>("bare").DependsOn(Dependencies::ForName("main").ResolveByValue(nullptr)));
+    root.Register(
+        Bindings::ForConcreteType<Till>("bare").DependsOn(Dependencies::ForName("main").ResolveByValue(nullptr)));
 
     EXPECT_EQ(root.Resolve<Till>()->main->place(), "made 1");
     EXPECT_EQ(root.Resolve<Till>()->backup->place(), "spare");
@@ -121,10 +123,12 @@ TEST_F(Resolution, OtherExceptionsPassUnchanged) {
 TEST_F(Resolution, RefusesACycleAndAValueOfTheWrongType) {
     root.Register(Bindings::ForConcreteType<Till>().DependsOn(
         Dependencies::ForName("main").ResolveByFactory([&] { return root.Resolve<Till>()->main; })));
-    root.Register(Bindings::ForConcreteType<DiskStore>().DependsOn(Dependencies::ForName("basePath").ResolveByValue(3)));
+    root.Register(
+        Bindings::ForConcreteType<DiskStore>().DependsOn(Dependencies::ForName("basePath").ResolveByValue(3)));
 
     EXPECT_THAT(failureOf([&] { root.Resolve<Till>(); }), Contains("Circular dependency on type shop.Till"));
-    EXPECT_THAT(failureOf([&] { root.Resolve<DiskStore>(); }), Contains("A value of type int cannot be used as string"));
+    EXPECT_THAT(failureOf([&] { root.Resolve<DiskStore>(); }),
+                Contains("A value of type int cannot be used as string"));
 }
 
 TEST_F(Resolution, AContextBoundToItselfDoesNotKeepItselfAlive) {
@@ -151,10 +155,12 @@ TEST_F(Resolution, BuildersSayWhatIsWrong) {
         {[&] { root.Register(unsetPair()); }, "No implementation has been specified for types [Store, Writable]"},
         {[&] { unset().InstanciatedBy(instantiator); }, "Cannot set Instantiator when no implementation is set"},
         {[&] { unset().AndForType<Writable>(); }, "Implementation as not been set"},
-        {[&] { stub.ImplementedBy<MemoryStore>().ImplementedBy<DiskStore>(); }, "Binding for 'shop.Store' is already set"},
+        {[&] { stub.ImplementedBy<MemoryStore>().ImplementedBy<DiskStore>(); },
+         "Binding for 'shop.Store' is already set"},
         {[&] { unsetPair().ImplementedBy<DiskStore>().ImplementedBy<DiskStore>(); },
          "Binding for [Store, Writable] is already set"},
-        {[&] { stub.ImplementedBy(tarvo::classOf<Till>()); }, "Type shop.Till cannot be used as implementation of shop.Store"},
+        {[&] { stub.ImplementedBy(tarvo::classOf<Till>()); },
+         "Type shop.Till cannot be used as implementation of shop.Store"},
         {[&] { stub.ImplementedByInstance(std::shared_ptr<Store>()); },
          "object  cannot be used as implementation of shop.Store"},
         {[&] { stub.ImplementedByInstance(std::make_shared<MemoryStore>()).InstanciatedBy(instantiator); },

@@ -44,8 +44,10 @@ protected:
     }
 
     SceneObject& parent = root().addRect("parent");
-    engine::Template<Loaded> plain = [](SceneObject & under) -> auto& { return under.addChild("Ball").add<Loaded>(); };
-    engine::Template<Loaded> panel = [](SceneObject & under) -> auto& {
+    engine::Template<Loaded> plain = [](SceneObject& under) -> decltype(auto) {
+        return under.addChild("Ball").add<Loaded>();
+    };
+    engine::Template<Loaded> panel = [](SceneObject& under) -> decltype(auto) {
         SceneObject& object = under.addRect("Panel");
         object.rect().setAnchoredPosition({3, 4});
         return object.add<Loaded>();

@@ -116,9 +116,8 @@ TEST_F(LogFilesTest, TheMailCarriesEveryFileButTheOpenOne) {
     mail.sendLogsByMail();
 
     const std::string head = "mailto:?subject=Logs%20from%20KAV%20-%20Satellites&body=";
-    EXPECT_THAT(urlOpener->opened,
-                testing::ElementsAre(head, head + "b.log%0a---%0ax%20y%2b%26%c3%a9b.log%0a%0a"
-                                                  "a.log%0a---%0aa.log%0a%0a"));
+    EXPECT_THAT(urlOpener->opened, testing::ElementsAre(head, head + "b.log%0a---%0ax%20y%2b%26%c3%a9b.log%0a%0a"
+                                                                     "a.log%0a---%0aa.log%0a%0a"));
 }
 
 TEST_F(LogFilesTest, AMailTooLongForThePlatformKeepsItsLastLines) {

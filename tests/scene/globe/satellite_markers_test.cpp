@@ -237,7 +237,8 @@ TEST_F(SatelliteMarkersTest, AnOpenGroupGivesWayToASideEdgeAndCoversItsNeighbour
         float longitude, margin;
     };
     engine().setScreen({600, 800});
-    for (const Case& c : {Case{Mode::SATELLITES_2D, 44, 24}, {Mode::SATELLITES_2D, -18, 24}, {Mode::SATELLITES_3D, 30, 12}}) {
+    for (const Case& c :
+         {Case{Mode::SATELLITES_2D, 44, 24}, {Mode::SATELLITES_2D, -18, 24}, {Mode::SATELLITES_3D, 30, 12}}) {
         markers.setSatelliteDisplayMode(c.mode);
         lookFrom(c.longitude, 0);
         tap(object("group"));

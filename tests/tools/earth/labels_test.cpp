@@ -20,7 +20,8 @@ Line box(double west, double south, double east, double north) {
 }
 
 TEST(Mainland, IsTheLargestPieceAndHasItsSpotsOnLand) {
-    const Mainland mainland = mainlandOf({.polygons = {{box(0, 0, 3, 3)}, {box(176, 55, 196, 65), box(177, 56, 187, 64)}}});
+    const Mainland mainland =
+        mainlandOf({.polygons = {{box(0, 0, 3, 3)}, {box(176, 55, 196, 65), box(177, 56, 187, 64)}}});
     EXPECT_NEAR(mainland.width, 10, 1e-9);
     ASSERT_FALSE(mainland.spots.empty());
     EXPECT_NEAR(mainland.spots[0].lon, 191.5 - 360, 0.5);
@@ -128,15 +129,19 @@ TEST(BakedEarth, WellKnownPlacesAreNamedWhereTheyLie) {
         double within;
         double zoomLevel;
     } places[] = {
-        {"France", {2.5, 47}, 2, 0.62},          {"United States", {-99, 39}, 6, 0.62},
-        {"Russia", {100, 62}, 15, 0.62},         {"Fiji", {178, -17.8}, 0.5, 0.92},
-        {"Malta", {14.4, 35.9}, 0.2, 0.98},      {"Paris", {2.35, 48.85}, 0.01, 0.83},
-        {"São Paulo", {-46.64, -23.55}, 0.01, 0.83}, {"Lagos", {3.39, 6.45}, 0.01, 0.83},
+        {"France", {2.5, 47}, 2, 0.62},
+        {"United States", {-99, 39}, 6, 0.62},
+        {"Russia", {100, 62}, 15, 0.62},
+        {"Fiji", {178, -17.8}, 0.5, 0.92},
+        {"Malta", {14.4, 35.9}, 0.2, 0.98},
+        {"Paris", {2.35, 48.85}, 0.01, 0.83},
+        {"São Paulo", {-46.64, -23.55}, 0.01, 0.83},
+        {"Lagos", {3.39, 6.45}, 0.01, 0.83},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.name);
-        const auto found =
-            std::find_if(names.begin(), names.end(), [&](const ShownName& shown) { return shown.label.name == place.name; });
+        const auto found = std::find_if(names.begin(), names.end(),
+                                        [&](const ShownName& shown) { return shown.label.name == place.name; });
         ASSERT_NE(found, names.end());
         EXPECT_NEAR(found->label.position.lon, place.near.lon, place.within);
         EXPECT_NEAR(found->label.position.lat, place.near.lat, place.within);

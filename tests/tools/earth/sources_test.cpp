@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-
 #include <protozero/pbf_writer.hpp>
 
 #include "bake/parallel.h"

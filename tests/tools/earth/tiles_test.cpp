@@ -59,7 +59,8 @@ TEST(EarthTiles, NormalsLeanAwayFromAPeak) {
 
 TEST(BakedEarth, TilesAreNamedFromTheNorthWest) {
     const auto middleOf = [](std::string_view name) {
-        const Bitmap tile = engine::decodeImage(core::readFile(fmt::format("{}/earth/{}.jpg", engine::packagedResourceFolder(), name)));
+        const Bitmap tile =
+            engine::decodeImage(core::readFile(fmt::format("{}/earth/{}.jpg", engine::packagedResourceFolder(), name)));
         const auto pixel = tile.pixel(tile.width() / 2, tile.height() / 2);
         return std::vector<int>(pixel.begin(), pixel.end());
     };

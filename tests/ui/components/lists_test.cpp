@@ -47,7 +47,7 @@ protected:
 
     template <class Row>
     static RowTemplate textRow() {
-        return [](SceneObject & parent) -> auto& {
+        return [](SceneObject& parent) -> decltype(auto) {
             SceneObject& row = rowObject(parent);
             return row.add<Row>(row.add<Text>());
         };
@@ -75,7 +75,7 @@ protected:
 
     std::vector<std::string> taken() { return std::exchange(log, {}); }
 
-    RowTemplate itemRow = [this](SceneObject & parent) -> auto& { return rowObject(parent).add<ItemRow>(log); };
+    RowTemplate itemRow = [this](SceneObject& parent) -> decltype(auto) { return rowObject(parent).add<ItemRow>(log); };
     tarvo::TarvoContext context{"root"};
     Handle<RectTransform> content;
     ListElements letters;

@@ -1,8 +1,9 @@
 #include "engine/render/quads/patch.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
 #include <limits>
 
 namespace engine {

@@ -24,7 +24,9 @@ struct BreadCrumbIconValues {
 };
 
 /// Names one satellite, and selects it when clicked.
-class BreadCrumbIcon final : public engine::Component, public engine::PointerClickHandler, private BreadCrumbIconValues {
+class BreadCrumbIcon final : public engine::Component,
+                             public engine::PointerClickHandler,
+                             private BreadCrumbIconValues {
 public:
     using Values = BreadCrumbIconValues;
     explicit BreadCrumbIcon(Values values) : Values(std::move(values)) {}

@@ -41,7 +41,8 @@ void StaticMarkersVisibilityPanel::bindDisplayMode() {
     using Option = ui::utils::components::SwitchButton::Option;
 
     _2D_3DSwitchButton->optionChanged.add(this, [this](Option side) {
-        _staticMarkersService->setSatelliteDisplayMode(side == Option::LEFT ? Mode::SATELLITES_2D : Mode::SATELLITES_3D);
+        _staticMarkersService->setSatelliteDisplayMode(side == Option::LEFT ? Mode::SATELLITES_2D
+                                                                            : Mode::SATELLITES_3D);
     });
     _2D_3DSwitchButton->setSelectedOption(Option::RIGHT);
     _staticMarkersService->satelliteDisplayModeChanged.add(this, [this](Mode mode) {

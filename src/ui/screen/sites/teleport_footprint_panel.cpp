@@ -43,8 +43,8 @@ void TeleportFootprintPanel::describe(tarvo::Description<TeleportFootprintPanel>
 }
 
 void TeleportFootprintPanel::setup(model::KAVDataRepository& repository) {
-    halcyra::async::TaskExecutor::startFor(
-        *this, repository.getSatellites(), [this](const model::SatellitesPtr& loaded) { setSatellites(loaded); });
+    halcyra::async::TaskExecutor::startFor(*this, repository.getSatellites(),
+                                           [this](const model::SatellitesPtr& loaded) { setSatellites(loaded); });
 }
 
 void TeleportFootprintPanel::fillFootprintList(const model::Teleport& teleport) {

@@ -38,7 +38,9 @@ engine::Routine SplashScreenController::hideAfterPause() {
     co_await engine::seconds(0.2f);
 
     _fadeIn.kill();
-    fadeElementsTo(0).join(tweenAlpha(*_image, 0, _fadeDuration)).join(tweenAlpha(*_backgroundColorImage, 0, _fadeDuration));
+    fadeElementsTo(0)
+        .join(tweenAlpha(*_image, 0, _fadeDuration))
+        .join(tweenAlpha(*_backgroundColorImage, 0, _fadeDuration));
     co_await engine::seconds(_fadeDuration + 0.1f);
 
     engine::destroy(object());

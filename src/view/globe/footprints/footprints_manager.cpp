@@ -132,9 +132,10 @@ void FootprintsManager::selectionService_onSelectedFootprintRemoved(const Footpr
 TaskPtr<> FootprintsManager::createShowFootprintTask(const FootprintInfoPtr& footprintInfo, const std::string& name,
                                                      bool moveCamera) {
     const int request = _latestRequests[footprintInfo] = ++_currentFootprintId;
-    return halcyra::async::Tasks::continueFor(
-        *this, _kavDataRepository->getFootprint(footprintInfo),
-        [=, this](const model::FootprintPtr& loaded) { showFootprint(loaded, footprintInfo, name, request, moveCamera); });
+    return halcyra::async::Tasks::continueFor(*this, _kavDataRepository->getFootprint(footprintInfo),
+                                              [=, this](const model::FootprintPtr& loaded) {
+                                                  showFootprint(loaded, footprintInfo, name, request, moveCamera);
+                                              });
 }
 
 void FootprintsManager::showFootprint(const model::FootprintPtr& footprint, const FootprintInfoPtr& footprintInfo,

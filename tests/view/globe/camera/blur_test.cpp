@@ -40,7 +40,8 @@ protected:
     }
 
     SceneObject& eye = root().addChild().add<Camera>({._orthographic = true, ._nearClip = -1, ._layers = 1}).object();
-    BlurToRenderTarget& blur = eye.add<BlurToRenderTarget>({.downsample = 2, ._blurType = GetParam(), ._blurShader = {"blur"}});
+    BlurToRenderTarget& blur =
+        eye.add<BlurToRenderTarget>({.downsample = 2, ._blurType = GetParam(), ._blurShader = {"blur"}});
     SceneObject& canvas = root().addRect("canvas");
     SceneObject& panel = canvas.addRect("panel");
 };

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+
 #include "engine/scene/transform.h"
 #include "engine/touch/input.h"
 #include "support/engine_test.h"
@@ -51,7 +52,8 @@ protected:
     }
 
     engine::SceneObject& object = root().addChild("camera");
-    CameraPositionController& position = object.add<CameraPositionController>({._camera = object.add<engine::Camera>()});
+    CameraPositionController& position =
+        object.add<CameraPositionController>({._camera = object.add<engine::Camera>()});
     GestureProvider gestures;
     int moves = 0;
 };
@@ -139,9 +141,7 @@ TEST_F(GlobeCamera, AGlidingWheelZoomsAsFarOverSeveralFrames) {
 TEST_F(GlobeCamera, AFlightTakesTheShorterWayAndThenLeavesTheCameraAlone) {
     auto& flights = object.add<TransitionCameraController>({._cameraPositionController = position, ._duration = 2});
     runFrames();
-    const struct {
-        float from, to, halfway;
-    } cases[] = {{170, -160, -175}, {-170, 160, 175}, {-10, 170, 80}};
+    const struct { float from, to, halfway; } cases[] = {{170, -160, -175}, {-170, 160, 175}, {-10, 170, 80}};
     for (const auto& [from, to, halfway] : cases) {
         position.setPosition(from, 0, 1);
         flights.startTransition({to, 40}, 0);

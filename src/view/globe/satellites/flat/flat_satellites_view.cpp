@@ -55,7 +55,8 @@ void FlatSatellitesView::onViewsCreated() {
 
 void FlatSatellitesView::onAfterLayout() {
     // A resized window or a phone's panel changes the viewport while the camera stands still.
-    if (_viewport && *_viewport != _cameraPositionController->getViewportRect()) cameraPositionController_onCameraMoved();
+    if (_viewport && *_viewport != _cameraPositionController->getViewportRect())
+        cameraPositionController_onCameraMoved();
 }
 
 void FlatSatellitesView::ajdustPositions(float elementWidth) const {
