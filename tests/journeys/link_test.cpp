@@ -158,6 +158,26 @@ TEST_F(LinkJourney, AFootprintThatDoesNotLoadBlocksNoStep) {
     stepUntil("3 of ", [&] { app->tapObject("next link button"); });
 }
 
+TEST_F(LinkJourney, AServiceWordLeftInAFieldLeavesNoKeyboardBehind) {
+    launch(TABLET);
+    const auto typeInto = [&](const std::string& role, const std::string& text) {
+        app->tapObject(role + " field");
+        app->waitObject("virtual keyboard");
+        app->type(text);
+        app->wait(2);
+    };
+    app->tapObject("LINK button");
+    typeInto("source", "beamchartsview");
+    app->tapObject("LINK button");
+    typeInto("destination", "a");
+
+    // Taking the word up again sets it off, which closes this panel.
+    app->tapObject("source field");
+    app->wait(2);
+    EXPECT_FALSE(app->findObject("LINK panel"));
+    EXPECT_FALSE(app->findObject("virtual keyboard"));
+}
+
 TEST_F(LinkJourney, AnOvertakenAnswerChangesNothing) {
     std::atomic<bool> asked = false;
     server.setFaultHook([&](const std::string& path) {

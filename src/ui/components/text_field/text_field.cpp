@@ -61,6 +61,7 @@ void TextField::startEdition(std::string text) {
     _caret->object().setActive(true);
 
     keyboard().start(text);
+    if (!_isEditing) return keyboard().end();  // Whoever heard of the text has ended the edition already.
     keyboard().textChanged.add(this, &TextField::setText);
     keyboard().newCharTyped.add(this, &TextField::keyboardService_onNewCharTyped);
     keyboard().opened.add(this, &TextField::keyboardService_onOpened);
