@@ -60,6 +60,18 @@ protected:
         return fleet({satellite("A", "1")}, core::replaceAll(lists, "@", server.url()));
     }
 
+    /// Each position's satellites, by name.
+    static std::vector<std::string> groupsOf(const OrbitalPositions& positions) {
+        std::vector<std::string> groups;
+        for (const auto& position : positions) {
+            std::vector<std::string> names;
+            for (const auto& member : *position) names.push_back(member->name.value() + " ");
+            std::ranges::sort(names);
+            groups.push_back(core::join(names, ""));
+        }
+        return groups;
+    }
+
     void serveFiles() {
         for (const std::string n : {"1", "2"}) {
             server.serve("/" + n + ".json", {footprintJson(n)});
@@ -123,15 +135,20 @@ TEST_F(Repository, SortsFiltersAndGroupsWithOneDownload) {
     const Outcome teleports(repository().getTeleports());
     const auto positions = resultOf(repository().getOrbitalPositions());
 
-    std::vector<std::string> groups;
-    for (const auto& position : *positions) {
-        groups.emplace_back();
-        for (const auto& member : *position) groups.back() += member->name.value() + " ";
-    }
-    EXPECT_THAT(groups, ElementsAre("west ", "twin1 twin2 ", "far "));
+    EXPECT_THAT(groupsOf(*positions), ElementsAre("west ", "twin1 twin2 ", "far "));
     EXPECT_EQ(teleports.value()->Item(0)->id, 4);
     EXPECT_EQ(resultOf(startedLate)->Item(0), positions->Item(0)->Item(0));
     EXPECT_EQ(requestsFor("/fleet"), 1);
+}
+
+TEST_F(Repository, OneLongitudeIsOnePositionWhateverItsSignOrTurn) {
+    const std::string west = R"(, "orbital_position_direction": "west")";
+    server.serve("/fleet", {fleet({satellite("east180", "180"), satellite("zero", "0"),
+                                   satellite("west180", "180", west), satellite("turn", "360"),
+                                   satellite("west359.5", "359.5", west), satellite("west540", "540", west)})});
+    const auto positions = resultOf(repository().getOrbitalPositions());
+    EXPECT_THAT(groupsOf(*positions), ElementsAre("turn zero ", "west359.5 ", "east180 west180 west540 "));
+    EXPECT_EQ(positions->Item(2)->longitude(), 180);
 }
 
 TEST_F(Repository, AnEmptyFleetHasNoOrbitalPosition) {
