@@ -170,16 +170,28 @@ TEST_F(Repository, CachesAFootprintOnlyWhenItReadsAndMendsADamagedCopy) {
     console.allow("FormatError");
     const std::string url = server.serve("/beam.json", {LOGIN_PAGE}) + "?v=2";
     EXPECT_EQ(footprintAt(url), nullptr);
-    EXPECT_FALSE(isCached("data/json/beam.json"));
+    EXPECT_FALSE(isCached(storedGeoJson(url)));
 
     server.serve("/beam.json", {footprintJson("beam")});
     EXPECT_EQ(footprintAt(url)->labels.at(0).value, "beam");
     EXPECT_EQ(footprintAt(url)->features.at(0).geometry.polygons.size(), 1u);
     EXPECT_EQ(requestsFor("/beam.json?v=2"), 2);
 
-    core::writeFile(cached("data/json/beam.json"), "{\"labels\": [");
+    core::writeFile(cached(storedGeoJson(url)), "{\"labels\": [");
     EXPECT_NE(footprintAt(url), nullptr);
-    EXPECT_EQ(core::readFile(cached("data/json/beam.json")), footprintJson("beam"));
+    EXPECT_EQ(core::readFile(cached(storedGeoJson(url))), footprintJson("beam"));
+}
+
+TEST_F(Repository, FootprintsWhoseURLsEndAlikeKeepTheirOwnAndOldNamesAreNotTrusted) {
+    core::writeFile(cached("data/json/beam.json"), footprintJson("stored under its file name alone"));
+    const std::string a = server.serve("/A/beam.json", {footprintJson("A")});
+    const std::string b = server.serve("/B/beam.json", {footprintJson("B")});
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(footprintAt(a)->labels.at(0).value, "A");
+        EXPECT_EQ(footprintAt(b)->labels.at(0).value, "B");
+    }
+    EXPECT_EQ(requestsFor("/A/beam.json"), 1);
+    EXPECT_EQ(requestsFor("/B/beam.json"), 1);
 }
 
 TEST_F(Repository, AFootprintThatIsNotToBeHadIsNull) {
@@ -198,7 +210,7 @@ TEST_F(Repository, PreloadsEveryFileInOrderAndGoesOnWhereAFailureStoppedIt) {
 
     serveFiles();
     firstSatelliteAtLaunch();
-    ASSERT_TRUE(runUntil([&] { return isCached("data/image/large2.jpg"); }));
+    ASSERT_TRUE(runUntil([&] { return isCached(storedImage(server.url("/large2.jpg"), "high")); }));
 
     std::vector<std::string> targets;
     for (const auto& request : server.requests()) targets.push_back(request.target);
@@ -210,7 +222,7 @@ TEST_F(Repository, AnImageWithABadAddressCostsOnlyItself) {
     serveFiles();
     server.serve("/fleet", {core::replaceAll(fleetWithFiles(), "/small1.png", "/..%2f..%2f..%2fescaped.png")});
     EXPECT_EQ(firstSatelliteAtLaunch(), "A");
-    EXPECT_TRUE(runUntil([&] { return isCached("data/image/large2.jpg"); }));
+    EXPECT_TRUE(runUntil([&] { return isCached(storedImage(server.url("/large2.jpg"), "high")); }));
     EXPECT_EQ(console.take("Image not preloaded"), 1);
 }
 

@@ -22,7 +22,7 @@ TextTask EmbeddedJSONAccessor::GetSatellitesJSON() {
 }
 
 TextTask EmbeddedJSONAccessor::GetGeoJSON(const FootprintResource& geojson) {
-    return _embeddedClient->loadTextAsset(cachePaths::packaged(cachePaths::ofGeoJson(geojson)));
+    return _embeddedClient->loadTextAsset(cachePaths::packagedGeoJson(geojson));
 }
 
 RemoteJSONAccessor::RemoteJSONAccessor(std::shared_ptr<HttpClient> httpClient,

@@ -6,8 +6,8 @@
 #include "services/content/json/json_accessor.h"
 #include "services/content/local_cache.h"
 
-/// The three places where the documents lie. On the device, a footprint's file is named as in its URL; asking for one
-/// whose URL gives no name throws.
+/// The three places where the documents lie. A footprint's file is named after its URL (see cachePaths); asking for one
+/// whose URL gives no file name throws.
 namespace kav::services::kavResourceAccessor {
 
 /// The package. A document that is not in it is an absent text.
