@@ -194,6 +194,23 @@ TEST_F(Repository, FootprintsWhoseURLsEndAlikeKeepTheirOwnAndOldNamesAreNotTrust
     EXPECT_EQ(requestsFor("/B/beam.json"), 1);
 }
 
+TEST_F(Repository, AFootprintsFileIsReadOnceWhileItIsInFlight) {
+    const std::string url = server.serve("/beam.json", {footprintJson("beam")});
+    std::vector<FootprintInfoPtr> infos;
+    for (int i = 0; i < 2; ++i) {
+        infos.push_back(std::make_shared<FootprintInfo>());
+        infos.back()->geojson = FootprintResource{.url = url};
+    }
+    std::vector<Outcome<FootprintPtr>> reads;
+    for (int i = 0; i < 6; ++i) reads.emplace_back(repository().getFootprint(infos[i % 2]));
+    for (const auto& read : reads) read.wait();
+    for (const auto& read : reads) EXPECT_EQ(read.value().get(), reads[0].value().get());
+    EXPECT_EQ(requestsFor("/beam.json"), 1);
+
+    EXPECT_NE(footprintAt(url), reads[0].value()) << "a read that has ended is not kept";
+    EXPECT_EQ(requestsFor("/beam.json"), 1);
+}
+
 TEST_F(Repository, AFootprintThatIsNotToBeHadIsNull) {
     core::writeFile(folder / "private.json", footprintJson("private"));
     for (const std::string& url : {server.url("/missing.json"), "file://" + folder / "private.json", std::string("x")})
