@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/files.h"
 #include "engine/net/digest.h"
 #include "engine/platform/class_bridge.h"
 #include "engine/render/texture.h"
@@ -94,6 +95,16 @@ TEST_F(Images, MapsWhoseURLsEndAlikeKeepTheirOwnAndOldNamesAreNotTrusted) {
     }
     for (const char* target : {"/A/map.png/to_jpg", "/B/map.png/to_jpg", "/A/map.png"})
         EXPECT_EQ(requestsFor(target), 1) << target;
+}
+
+TEST_F(Images, WhatCannotBeStoredIsShownAllTheSame) {
+    for (const char* blocked : {"data", "imageCache"})
+        core::writeFile(cached(blocked), "A file where a folder should be");
+    server.serve("/map.png/to_jpg", {picture(40, 30)});
+    EXPECT_EQ(resultOf(image(server.url("/map.png"), "high"))->width(), 1024);
+    EXPECT_EQ(resultOf(image(server.serve("/small.png", {picture(300, 200)}), "thumbnail"))->height(), 126);
+    EXPECT_EQ(icon(server.serve("/logo.png", {picture(6, 5)}))->width(), 6);
+    EXPECT_EQ(console.take("Icon not stored"), 1);
 }
 
 TEST_F(Images, AnIconIsKeptOnlyWhenItReads) {
