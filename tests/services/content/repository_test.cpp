@@ -4,6 +4,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "engine/net/network.h"
 #include "model/places/office.h"
 #include "model/places/teleport.h"
 #include "model/satellites/footprint.h"
@@ -94,6 +95,19 @@ TEST_F(Repository, LoadsFromTheServerThenFromDiskThenFromThePackage) {
     std::filesystem::remove(cached(STORED_FLEET));
     EXPECT_EQ(firstSatelliteAtLaunch(), "packaged");
     EXPECT_EQ(core::readFile(cached(STORED_FLEET)), fleetOf("packaged"));
+}
+
+TEST_F(Repository, ASlowServerGivesWayToTheStoredFleetAtTheDeadlineAndALateFleetIsKept) {
+    for (const auto delivery :
+         {HttpServer::Delivery::Stalled, HttpServer::Delivery::Trickled, HttpServer::Delivery::Late}) {
+        core::writeFile(cached(STORED_FLEET), fleetOf("stored"));
+        server.serve("/fleet", {.body = fleetOf("served"), .delivery = delivery});
+        launch();
+        engine::Network::current().settings.stallSeconds = 60;  // Nothing but the deadline ends the wait.
+        EXPECT_EQ(resultOf(repository().getSatellites())->Item(0)->name, "stored");
+    }
+    EXPECT_TRUE(runUntil([&] { return core::readFile(cached(STORED_FLEET)) == fleetOf("served"); }));
+    EXPECT_EQ(firstSatelliteAtLaunch(), "served");
 }
 
 TEST_F(Repository, WhatIsNoFleetIsPassedOverAndReplacesNothing) {
