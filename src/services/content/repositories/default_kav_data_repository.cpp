@@ -76,18 +76,7 @@ TaskPtr<TeleportsPtr> DefaultKAVDataRepository::getTeleports() {
 }
 
 TaskPtr<FootprintPtr> DefaultKAVDataRepository::getFootprint(const FootprintInfoPtr& footprintInfo) {
-    const auto& geojson = core::required(footprintInfo, "The footprint").geojson;
-    if (!geojson) return _objectRepository->GetFootprint(footprintInfo);
-    return madeAtStart([self = handleOf(this), footprintInfo, url = geojson->url.value_or("")] {
-        auto read = self->_footprintReads.find(url);
-        if (read == self->_footprintReads.end()) {
-            const auto load = [repository = self->_objectRepository, footprintInfo] {
-                return repository->GetFootprint(footprintInfo);
-            };
-            read = self->_footprintReads.try_emplace(url, load).first;
-        }
-        return read->second.GetTask();
-    });
+    return _objectRepository->GetFootprint(footprintInfo);
 }
 
 FootprintPtr DefaultKAVDataRepository::parseFootprint(std::string json, const std::string& footprintName) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "async/async_cached_value.h"
 #include "async/unique_task_generator.h"
 #include "infrastructure/container/description.h"
@@ -11,8 +9,8 @@
 
 namespace kav::model::inline satellites {
 
-/// Requests that overlap share one load, of the fleet or of a footprint's file. Which load a task joins is settled when
-/// it starts, so it may be made long before that.
+/// Requests that overlap share one load. Which load a task joins is settled when it starts, so it may be made long
+/// before that.
 class DefaultKAVDataRepository final : public KAVDataRepository, public core::Tracked {
 public:
     using KAVResourceAccessor = services::kavResourceAccessor::KAVResourceAccessor;
@@ -41,8 +39,6 @@ private:
     halcyra::async::UniqueTaskGenerator<KAVData> _dataTask;
     halcyra::async::AsyncCachedValue<OrbitalPositionsPtr> _orbitalPositions;
     halcyra::async::AsyncCachedValue<OfficesPtr> _offices;
-    /// By the URL of the footprint's document.
-    std::map<std::string, halcyra::async::UniqueTaskGenerator<FootprintPtr>> _footprintReads;
 };
 
 }  // namespace kav::model::inline satellites
