@@ -181,6 +181,34 @@ TEST_F(SearchJourney, ATypedPlaceIsLookedUpOnceAndFlownTo) {
                               "main_screen_search_location_tab_office_result_clicked : param=nairobi"}));
 }
 
+TEST_F(SearchJourney, WhatIsTypedWhileThePanelOpensIsKept) {
+    launch();
+    app->tapObject("SEARCH button");
+    app->type("lisbon");
+    app->waitText("Lisbon, Portugal");
+    EXPECT_EQ(field().text(), "lisbon");
+
+    app->key(Key::Escape);
+    app->wait(1);
+    app->tapObject("SEARCH button");
+    app->type("\b\b\b\b\b\bnairobi");
+    app->waitText("Nairobi, Kenya");
+    EXPECT_EQ(field().text(), "nairobi");
+
+    // The on-screen keyboard comes with the panel, and stays for a touch on the field that had not yet come to rest.
+    launch(TABLET);
+    app->tapObject("SEARCH button");
+    app->wait(1);
+    const auto keyboardHeight = [&] {
+        return core::required(app->findObject("virtual keyboard"), "The keyboard").transform().position().y;
+    };
+    const float opened = keyboardHeight();
+    app->tapObject("search field");
+    app->wait(0.15);
+    EXPECT_EQ(keyboardHeight(), opened);
+    EXPECT_TRUE(field().isEditing());
+}
+
 TEST_F(SearchJourney, AnotherOfThePlacesCanBeChosenAndABandDoesNotLoseTheNextSearch) {
     launch();
     open();

@@ -67,19 +67,20 @@ void SearchPanel::setup(std::shared_ptr<SearchService> searchService,
 
 void SearchPanel::show(engine::Vector2 animationStartPosition, bool useHorizontalLinks) {
     _filterButtonGroup->setSelectedValue(FILTER_LOCATION);
-    _focusInputField = true;
     AnimatedToolPanel::show(animationStartPosition, useHorizontalLinks);
+    // What is typed while the panel unfolds is part of the search.
+    if (_focusInputField) _inputField->startEdition(_inputField->text());
 }
 
 void SearchPanel::onOpeningFinished() {
     _open = true;
-    if (_focusInputField) _inputField->startEdition(_inputField->text());
-    executeSearch(!_focusInputField);
+    executeSearch(!std::exchange(_focusInputField, true));
 }
 
 void SearchPanel::hide(bool immediate, Callback closeFinished) {
     _inputField->endEdition();
     _open = false;
+    _focusInputField = true;
     // A place that is found after this must not move the camera.
     ++_searchId;
     _list->clearContent();
@@ -95,6 +96,7 @@ void SearchPanel::setLocationSearch(std::string text) {
         _filterButtonGroup->setSelectedValue(FILTER_LOCATION);
         _searchText = std::move(text);
         _focusInputField = false;
+        if (_inputField->isEditing()) _inputField->endEdition();
     }
 }
 

@@ -107,7 +107,7 @@ private:
     std::string _searchText;
     std::string _selectedCategory = FILTER_LOCATION;
     bool _open = false;
-    bool _focusInputField = false;
+    bool _focusInputField = true;  ///< Whether the next opening begins an edition.
     int _searchId = 0;
     services::search::SearchPtr _search;  ///< For the text and category as they are now; null until it is answered.
     std::vector<services::geocoding::GeoCodingResultPtr> _locations;
