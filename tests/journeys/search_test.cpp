@@ -209,6 +209,33 @@ TEST_F(SearchJourney, WhatIsTypedWhileThePanelOpensIsKept) {
     EXPECT_TRUE(field().isEditing());
 }
 
+TEST_F(SearchJourney, ThePinGoesWhenThePlaceSearchNoLongerNamesAPlace) {
+    launch();
+    console.allow("Task execution failed");
+    console.allow(server.origin());
+    open();
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"cleared", [&] { app->tapObject("clear button"); }},
+        {"nothing found", [&] { app->type(" qqq"); }},
+        {"failed", [&] {
+             watchRequests("geocode", Fault::serverError);
+             app->type(" portugal");
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        server.setFaultHook({});
+        if (!field().text().empty()) app->tapObject("clear button");
+        app->type("Lisbon");
+        app->waitText("Lisbon, Portugal");
+        ASSERT_EQ(placeMarkers().size(), 1);
+
+        end();
+        listed();
+        EXPECT_THAT(placeMarkers(), IsEmpty());
+    }
+}
+
 TEST_F(SearchJourney, AnotherOfThePlacesCanBeChosenAndABandDoesNotLoseTheNextSearch) {
     launch();
     open();

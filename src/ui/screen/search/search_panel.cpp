@@ -150,7 +150,10 @@ void SearchPanel::executeSearch(bool immediate) {
     // What was asked before is overtaken, even where nothing is asked now.
     const int searchId = ++_searchId;
     _search = nullptr;
-    if (searchesPlace() && core::trim(_searchText).empty()) return showNotice(*_notices.prompt);
+    if (searchesPlace() && core::trim(_searchText).empty()) {
+        dropPlaces();
+        return showNotice(*_notices.prompt);
+    }
 
     showNotice(*_notices.searching);
     if (immediate || !searchesPlace())
@@ -169,7 +172,10 @@ void SearchPanel::startSearch(int searchId) {
     TaskExecutor::startFor(
         *this, _searchService->searchCategory(SEARCH_CATEGORY_MAPPING.at(_selectedCategory), text),
         [this, searchId](const SearchPtr& search) { handleSearchResult(search, searchId); },
-        [this, searchId](const auto&) { handleFailure(searchId); });
+        [this, searchId](const auto&) {
+            if (searchId == _searchId && searchesPlace()) dropPlaces();
+            handleFailure(searchId);
+        });
 }
 
 void SearchPanel::handleSearchResult(const SearchPtr& search, int searchId) {
@@ -202,6 +208,12 @@ void SearchPanel::displayResults(const SearchResults& results, int searchId) {
     if (results.count() == 0) return showNotice(*_notices.nothingFound);
     _noResultsPanel->setActive(false);
     _list->setElements(groupedRows(results.results()));
+}
+
+// The place combo box's focuser takes the pin away with them.
+void SearchPanel::dropPlaces() {
+    _locations.clear();
+    _locationResultsComboBox->setElements({});
 }
 
 void SearchPanel::handleFailure(int searchId) {

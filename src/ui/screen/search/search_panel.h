@@ -99,6 +99,8 @@ private:
     void showResults();
     void displayResults(const services::search::SearchResults& results, int searchId);
     void handleFailure(int searchId);
+    /// Of the last place search, when the text no longer names any.
+    void dropPlaces();
     /// Empties the list.
     void showNotice(const engine::SceneObject& notice);
 
