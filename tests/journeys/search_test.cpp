@@ -137,7 +137,7 @@ TEST_F(SearchJourney, SitesAreFoundWithAccentsAndPutOnTheGlobe) {
     open("teleport");
     EXPECT_EQ(listed().size(), 8) << "the list fills the room that the band tabs leave";
     EXPECT_FALSE(app->findObject("bands"));
-    app->type("MÄé");
+    app->type("MÄlarö");
     EXPECT_THAT(listed(), ElementsAre("Nothing found."));
     app->key(Key::Backspace);
     EXPECT_THAT(listed(), ElementsAre("Mälaren"));
@@ -153,6 +153,22 @@ TEST_F(SearchJourney, SitesAreFoundWithAccentsAndPutOnTheGlobe) {
     app->tapObject("office row(Clone)");
     EXPECT_TRUE(markers.areOfficesVisible());
     EXPECT_EQ(sites().selectedOffice()->title, "Kraków");
+}
+
+TEST_F(SearchJourney, AccentedNamesAreFoundFromTheKeysOfTheOnScreenKeyboard) {
+    launch(TABLET);
+    app->tapObject("SEARCH button");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"teleport", "bajio", "Bajío"},
+        {"office", "krakow", "Kraków"},
+        {"satellite", "mekong", "KAV Mékong"},
+    };
+    for (const auto& [category, typed, name] : cases) {
+        app->tapObject(category);
+        app->tapObject("search field");
+        app->type(typed);
+        EXPECT_THAT(listed(), Contains(name)) << typed;
+    }
 }
 
 TEST_F(SearchJourney, ATypedPlaceIsLookedUpOnceAndFlownTo) {
