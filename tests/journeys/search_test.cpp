@@ -252,6 +252,24 @@ TEST_F(SearchJourney, ThePinGoesWhenThePlaceSearchNoLongerNamesAPlace) {
     }
 }
 
+TEST_F(SearchJourney, ACityIsFoundByItsOtherNames) {
+    launch();
+    open();
+    const std::tuple<const char*, const char*, Coordinate> cases[] = {
+        {"Kiev", "Kyiv, Ukraine", {30.52f, 50.45f}},
+        {"Ulaanbaatar", "Ulan Bator, Mongolia", {106.88f, 47.91f}},
+        {"München", "Munich, Germany", {11.58f, 48.14f}},
+    };
+    for (const auto& [typed, address, position] : cases) {
+        if (!field().text().empty()) app->tapObject("clear button");
+        app->type(typed);
+        app->waitText(address);
+        listed();
+        ASSERT_EQ(placeMarkers().size(), 1) << typed;
+        EXPECT_LT(placeMarkers()[0].degreeDistance(position), 0.1) << typed;
+    }
+}
+
 TEST_F(SearchJourney, AnotherOfThePlacesCanBeChosenAndABandDoesNotLoseTheNextSearch) {
     launch();
     open();
