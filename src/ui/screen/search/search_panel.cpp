@@ -1,6 +1,7 @@
 #include "ui/screen/search/search_panel.h"
 
 #include <map>
+#include <utility>
 
 #include "async/task_executor.h"
 #include "core/text.h"
