@@ -233,7 +233,8 @@ TEST_F(SearchJourney, ThePinGoesWhenThePlaceSearchNoLongerNamesAPlace) {
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"cleared", [&] { app->tapObject("clear button"); }},
         {"nothing found", [&] { app->type(" qqq"); }},
-        {"failed", [&] {
+        {"failed",
+         [&] {
              watchRequests("geocode", Fault::serverError);
              app->type(" portugal");
          }},

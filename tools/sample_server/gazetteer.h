@@ -20,8 +20,8 @@ public:
     explicit Gazetteer(std::string_view table);
 
     /// The likeliest few places for a town's name, one of its other names, or their beginning, perhaps followed by its
-    /// country, or for a country's name, whatever their case, accents and punctuation. A town is answered with its first
-    /// name. For "latitude,longitude", that very point.
+    /// country, or for a country's name, whatever their case, accents and punctuation. A town is answered with its
+    /// first name. For "latitude,longitude", that very point.
     std::vector<Place> find(std::string_view text) const;
 
 private:
