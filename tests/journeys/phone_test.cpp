@@ -5,6 +5,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "model/places/teleport.h"
 #include "services/markers/static_markers_service.h"
@@ -83,6 +84,27 @@ protected:
 
     /// From the top left, as the driver wants it.
     static Vector2 middleOfTheGap() { return {viewport().center().x, screenSize().y / 2}; }
+
+    /// The whole globe shows in the gap that the panels leave.
+    void expectTheGlobeInTheGap() const {
+        const Rect globe = globeOnScreen();
+        EXPECT_GE(globe.x, viewport().x - 2);
+        EXPECT_LE(globe.max().x, viewport().max().x + 2);
+        EXPECT_GT(globe.width, 200) << "the globe is fitted, not lost";
+    }
+
+    /// A label on the globe shows whole in the gap, and beneath nothing that stands on either side.
+    void expectOnTheGlobe(const std::string& label) const {
+        const auto& texts = engine::RenderSystem::current().visibleTexts();
+        const auto shown = std::ranges::find_if(texts, [&](const auto& text) { return text.text == label; });
+        ASSERT_NE(shown, texts.end()) << label;
+        const Rect area = shown->screenBounds;
+        EXPECT_GE(area.x, viewport().x) << label;
+        EXPECT_LE(area.max().x, viewport().max().x) << label;
+        if (app->findObject("SEARCH button")) {
+            EXPECT_LE(area.max().x, placeOf("SEARCH button").x) << label;
+        }
+    }
 };
 
 class PhoneEitherWay : public Phone, public testing::WithParamInterface<bool> {
@@ -214,6 +236,15 @@ TEST_P(PhoneEitherWay, AboutFillsTheScreenAndAWordRevealsTheFootprintsTool) {
     expectOnlyTheGlobe();
 }
 
+TEST_P(PhoneEitherWay, TheLinkAssistantsHintShowsWhole) {
+    tapAndRest("toolbar toggle");
+    tapAndRest("LINK button");
+    const auto texts = engine::shownTexts();
+    const auto hint = std::ranges::find_if(texts, [](const auto& shown) { return shown.text.starts_with("Type, or"); });
+    ASSERT_NE(hint, texts.end());
+    EXPECT_FALSE(hint->graphic->layout().isCut()) << hint->text;
+}
+
 TEST_F(Phone, MarkersInTheGapTakeTapsAndOnlyTheLinkAssistantKeepsTheSatellite) {
     launch(PHONE);
     visit("K A V - 7");
@@ -279,13 +310,105 @@ TEST_F(Phone, OpenPanelsFollowTheScreenWhenItIsTurned) {
     expectOnTheRight("FILTERS");
 }
 
-TEST_F(Phone, ATabletGetsTheLargeLayoutAtTwoPixelsToAUnit) {
+TEST_F(Phone, UprightTheGlobeShowsBesideEachPanelWhatWasAskedFor) {
+    launch(UPRIGHT_PHONE);
+    visit("K A V - 7");
+    app->tapText("Europe Ku-band");
+    app->tapText("Africa C-band");
+    app->waitText("AFRICA");
+    app->wait(2);
+    expectTheGlobeInTheGap();
+    expectOnTheGlobe("EUROPE");
+    expectOnTheGlobe("AFRICA");
+    tapAndRest("close button");
+
+    app->longPress(middleOfTheGap());
+    app->waitObject("SEARCH panel");
+    app->wait(2);
+    expectOnTheRight("SEARCH");
+    expectTheGlobeInTheGap();
+
+    tapAndRest("LINK button");
+    tapAndRest("destination field");
+    app->type("nairobi");
+    app->key(engine::Key::Enter);
+    app->waitText("Nairobi, Kenya");
+    tapAndRest("link search button");
+    app->waitText("NAIROBI, KENYA");
+    app->wait(2);
+    expectOnTheRight("LINK");
+    expectTheGlobeInTheGap();
+    // The footprint that serves the destination.
+    expectOnTheGlobe("EAST AFRICA");
+}
+
+TEST_F(Phone, UprightASiteFoundInTheSearchShowsBesideItsPanelAndNotUnderTheStrip) {
+    struct Case {
+        const char* tab;
+        const char* query;
+        const char* site;
+        const char* panelId;
+    };
+    launch(UPRIGHT_PHONE);
+    for (const Case& chosen : {Case{"teleport", "fenland", "Fenland", "MOBILE_TELEPORT_FOOTPRINTS"},
+                               Case{"office", "paris", "Paris", "OFFICE"}}) {
+        SCOPED_TRACE(chosen.site);
+        tapAndRest("toolbar toggle");
+        tapAndRest("SEARCH button");
+        tapAndRest(chosen.tab);
+        app->tapObject("search field");
+        app->type(chosen.query);
+        app->key(engine::Key::Enter);
+        app->wait(1);
+        visit(chosen.site);
+        expectOnTheLeft(chosen.panelId);
+        expectOnTheGlobe(chosen.site);
+        tapAndRest("close button");
+    }
+}
+
+TEST_F(Phone, UprightTheSatellitePagesLeaveTheMenuButtonFree) {
+    launch(UPRIGHT_PHONE);
+    visit("K A V - 7");
+    for (const PanelId pageId : {PanelId::MOBILE_SATELLITE_FOOTPRINTS_2D, PanelId::MOBILE_SATELLITE_DETAILS}) {
+        const std::string page = toString(pageId);
+        SCOPED_TRACE(page);
+        tapAndRest(page + " button");
+        expectOnTheLeft(page);
+        tapAndRest("toolbar toggle");
+        EXPECT_TRUE(app->findObject("SEARCH button"));
+        tapAndRest("toolbar toggle");
+        EXPECT_FALSE(app->findObject("SEARCH button"));
+        EXPECT_EQ(openPanel(), pageId);
+    }
+}
+
+TEST_F(Phone, TheMapsAndTheDetailsFollowTheSatelliteThatIsChosenMeanwhile) {
+    launch(PHONE);
+    visit("K A V - 7");
+    tapAndRest("MOBILE_SATELLITE_FOOTPRINTS_2D button");
+    app->waitText("Europe Ku-band");
+    visit("K A V - 1 2");
+    EXPECT_TRUE(app->shows("KAV-12"));
+    app->waitText("Central Europe Ka-band");
+    EXPECT_FALSE(app->shows("Europe Ku-band"));
+
+    tapAndRest("MOBILE_SATELLITE_DETAILS button");
+    EXPECT_TRUE(app->shows("where three continents meet"));
+    visit("K A V - 7");
+    EXPECT_EQ(openPanel(), PanelId::MOBILE_SATELLITE_DETAILS);
+    EXPECT_TRUE(app->shows("The flagship of the fleet"));
+    EXPECT_FALSE(app->shows("where three continents meet"));
+}
+
+TEST_F(Phone, ATabletGetsTheLargeLayoutEnlargedForItsDensity) {
     launch(TABLET);
     EXPECT_THAT(analyticsEvents(), Contains("use_mobile_ui : param=False"));
     EXPECT_FALSE(app->findObject("toolbar toggle"));
     tapAndRest("FILTERS button");
     app->wait(1);
-    EXPECT_NEAR(placeOf("offices checkbox").height, 88, 0.1);
+    // A unit is as large as one at 140 dpi.
+    EXPECT_NEAR(placeOf("offices checkbox").height, 44 * 300 / 140.f, 0.1);
 }
 
 }  // namespace

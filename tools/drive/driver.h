@@ -11,6 +11,7 @@
 #include "drive/frame_log.h"
 #include "engine/engine.h"
 #include "engine/geometry/color.h"
+#include "engine/geometry/shapes.h"
 #include "engine/player/application.h"
 #include "engine/player/options.h"
 #include "engine/touch/hand.h"
@@ -84,6 +85,9 @@ public:
     std::vector<std::string> objects() const;
     /// The first active object so named, or null.
     SceneObject* findObject(std::string_view name) const;
+    /// The rectangle of the active object so named that a tap would take, else of a visible text that contains
+    /// `name`; in pixels from the top left.
+    std::optional<Rect> placeOf(std::string_view name) const;
     /// Where a tap would go. They wait for it to be visible and at rest.
     Vector2 positionOfText(std::string_view text);
     Vector2 positionOfObject(std::string_view name);
