@@ -19,6 +19,8 @@ using namespace mobile;
 namespace {
 
 constexpr float SITE_ZOOM_LEVEL = 0.55f;
+/// A phone lying on its side is wide but low: these keys leave room above for the search field and three results.
+constexpr KeyHeights PHONE_KEYS{.lying = 28};
 
 SceneObject& screenCanvas(SceneObject& parent) {
     SceneObject& canvas = parent.addRect("mobile screen");
@@ -59,7 +61,7 @@ ui::screen::ScreenUIController& mobileScreen(SceneObject& parent, const ScreenLi
         ._earthIconAttachedPanelsService = sites,
         ._earthContextualLocationSearchManager =
             canvas.add<ui::screen::searchPanel::EarthContextualLocationSearchManager>(tools.proxy(PanelId::SEARCH)),
-        ._virtualKeyboard = onScreenKeyboard(canvas).keyboard,
+        ._virtualKeyboard = onScreenKeyboard(canvas, PHONE_KEYS).keyboard,
     });
 }
 
