@@ -17,7 +17,6 @@
 #include "engine/render/offscreen_surface.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -42,10 +41,6 @@ constexpr const char* SHIFT_KEY = "ShiftVKey";
 /// From the top left to the bottom left, and back.
 Vector2 flipped(Vector2 position) {
     return {position.x, static_cast<float>(screen().height) - position.y};
-}
-
-Rect flipped(Rect area) {
-    return {area.x, static_cast<float>(screen().height) - area.max().y, area.width, area.height};
 }
 
 Vector2 screenCenter() {
@@ -241,16 +236,12 @@ SceneObject* Driver::findObject(std::string_view name) const {
     return nullptr;
 }
 
-std::optional<Rect> Driver::placeOf(std::string_view name) const {
-    if (const std::optional<Target> target = objectTarget(_engine->root(), name)) {
-        // The target may be a part that stands for the object.
-        SceneObject* object = target->object.get();
-        while (object && !isNamed(*object, name)) object = object->parent();
-        const RectTransform* rect = object ? object->findRect() : nullptr;
-        return flipped(rect ? screenRectOf(*rect) : target->area);
-    }
-    if (const std::optional<Target> text = textTarget(name)) return flipped(text->area);
-    return std::nullopt;
+Rect Driver::rectOf(std::string_view name) const {
+    std::optional<Rect> area = objectArea(_engine->root(), name);
+    if (!area)
+        if (const std::optional<Target> text = textTarget(name)) area = text->area;
+    if (!area) throw DriverError(fmt::format("Nothing is named or shows \"{}\"", name));
+    return {area->x, static_cast<float>(screen().height) - area->max().y, area->width, area->height};
 }
 
 Bitmap Driver::picture() {

@@ -85,12 +85,12 @@ public:
     std::vector<std::string> objects() const;
     /// The first active object so named, or null.
     SceneObject* findObject(std::string_view name) const;
-    /// The rectangle of the active object so named that a tap would take, else of a visible text that contains
-    /// `name`; in pixels from the top left.
-    std::optional<Rect> placeOf(std::string_view name) const;
     /// Where a tap would go. They wait for it to be visible and at rest.
     Vector2 positionOfText(std::string_view text);
     Vector2 positionOfObject(std::string_view name);
+
+    /// Of the active object so named, else of the visible text that contains `name`; from the top left, in pixels.
+    Rect rectOf(std::string_view name) const;
 
     /// Of the scene as it is; no time passes.
     Bitmap picture();

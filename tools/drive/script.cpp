@@ -61,12 +61,6 @@ Key keyNamed(const std::string& name) {
     throw DriverError("The keys are Escape, Enter and Backspace");
 }
 
-void rect(const Step& step) {
-    const std::optional<Rect> area = step.driver.placeOf(step.name());
-    if (!area) throw DriverError("Nothing visible has that name or text");
-    step.print({fmt::format("rect {}: {} {} {} {}", step.name(), area->x, area->y, area->width, area->height)});
-}
-
 void drag(const Step& step) {
     const std::vector<float> values = step.numbers(5);
     step.driver.drag({values[0], values[1]}, {values[2], values[3]}, values[4]);
@@ -90,8 +84,13 @@ const std::map<std::string, void (*)(const Step&)> STEPS = {
     {"texts", [](const Step& step) { step.print(step.driver.texts()); }},
     {"objects", [](const Step& step) { step.print(step.driver.objects()); }},
     {"screenshot", [](const Step& step) { step.driver.screenshot(step.name()); }},
+    {"rect",
+     [](const Step& step) {
+         const Rect area = step.driver.rectOf(step.name());
+         step.print({fmt::format("rect {}: {} {} {} {}", step.name(), std::lround(area.x), std::lround(area.y),
+                                 std::lround(area.width), std::lround(area.height))});
+     }},
     {"stats", [](const Step& step) { step.print({step.driver.stats().toJson()}); }},
-    {"rect", rect},
 };
 
 void runLine(Driver& driver, std::string line, std::ostream& output) {
