@@ -5,6 +5,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
@@ -434,6 +435,31 @@ TEST_F(Phone, WhileTypingThreeResultsShowAndEveryButtonThatShowsTakesTouches) {
             }
         }
     }
+}
+
+TEST_F(Phone, AStripWithMoreSquaresThanTheShortSideHoldsScrolls) {
+    writeResource("applicationSettings.json", R"({"showQuitButton": true})");
+    launch(PHONE);
+    tapAndRest("toolbar toggle");
+    tapAndRest("SEARCH button");
+    app->type("beamchartsview");
+    tapAndRest("FOOTPRINTS button");
+    // Seven squares, with the toggle's room: the quit button stands at the bottom.
+    EXPECT_NEAR(placeOf("quit button").y, 0, 1);
+
+    // As a build with one more tool would have it.
+    engine::SceneObject& column = *app->findObject("SEARCH button")->parent();
+    column.addRect("eighth square").add<engine::LayoutElement>(engine::fixedSize(-1, placeOf("SEARCH button").height));
+    app->findObject("eighth square")->setSiblingIndex(2);
+    app->wait(0.5);
+    EXPECT_LT(placeOf("quit button").y, 0);
+
+    const Vector2 strip = app->positionOfObject("LINK button");
+    app->drag(strip, strip - Vector2(0, 400), 0.5f);
+    app->wait(1);
+    EXPECT_GE(placeOf("quit button").y, 0);
+    app->tapObject("quit button");
+    EXPECT_TRUE(app->engine().quitRequested());
 }
 
 TEST_F(Phone, ATabletGetsTheLargeLayoutEnlargedForItsDensity) {

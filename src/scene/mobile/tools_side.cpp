@@ -112,8 +112,9 @@ Button& toggle(SceneObject& parent) {
 }  // namespace
 
 SideBar toolsSide(SceneObject& canvas, PanelParameters& parameters, const ScreenLinks& links) {
-    SideBar side(canvas, "tools side", Edge::Right, parameters);
-    side.buttons.setActive(false);
+    // Seven squares fill the short side of a phone: any more scroll.
+    SideBar side(canvas, "tools side", Edge::Right, parameters, SideBar::Column::Scrolls);
+    side.strip.setActive(false);
     withHeight(side.buttons.addRect("room for the toggle"), BAR);
     addPanels(side, links.linkDisplay);
 
@@ -127,7 +128,7 @@ SideBar toolsSide(SceneObject& canvas, PanelParameters& parameters, const Screen
     parameters.toolbarPanel = toggleButton.object().add<ui::screen::toolbar::MobileToolbarPanel>({
         ._toggleButton = toggleButton,
         ._toolbarController = side.addController(),
-        ._toolbar = side.buttons.rect(),
+        ._toolbar = side.strip.rect(),
         ._buttons = side.lights,
     });
     return side;
