@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct Device {
     engine::ScreenSize size;
     float dpi = 96;
 };
+
+inline void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.size.width << "x" << device.size.height << " at " << device.dpi << " dpi";
+}
 
 inline constexpr Device PHONE{PlatformId::Android, {1920, 1080}, 420};
 inline constexpr Device UPRIGHT_PHONE{PlatformId::Android, {1080, 1920}, 420};

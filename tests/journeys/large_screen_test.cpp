@@ -349,6 +349,16 @@ TEST_P(LargeScreenOn, RowsButtonsAndTextsKeepASizeThatCanBeReadAndTouched) {
     EXPECT_GE(placeOf("FILTERS panel").y, 0);
 }
 
+TEST_P(LargeScreenOn, TheBigSatellitePanelStaysOnTheScreen) {
+    visit("K A V - 7");
+    app->tapObject("more information button");
+    app->wait(2);
+    const Rect panel = placeOf("big satellite panel");
+    EXPECT_GE(panel.x, placeOf("small panel proxy").x);
+    EXPECT_LE(panel.max().x, engine::screen().width + 0.5f);
+    EXPECT_GE(panel.y, 0);
+}
+
 TEST_P(LargeScreenOn, TheLinkAssistantsHintShowsWhole) {
     open("LINK");
     const auto texts = engine::shownTexts();

@@ -93,7 +93,7 @@ void addPanels(SideBar& side, const LinkDisplay& linkDisplay) {
     };
     side.addPanel(PanelId::SEARCH, "search", tool("search.title", {320, UPRIGHT_TOOL}, search));
     side.addPanel(PanelId::LINK, "link", tool("link.title", {320, UPRIGHT_TOOL}, link));
-    side.addPanel(PanelId::FILTERS, "layers", tool("filters.title", {290, 180}, filtersPanel));
+    side.addPanel(PanelId::FILTERS, "layers", tool("filters.title", {290, UPRIGHT_TOOL}, filtersPanel));
     side.addPanel(PanelId::ABOUT_US, "info", aboutPage);
     // Until a service word shows it.
     side.addPanel(PanelId::FOOTPRINTS, "footprint", tool("footprintPanel.title", {290, 188}, footprints))
