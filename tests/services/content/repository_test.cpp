@@ -110,6 +110,12 @@ TEST_F(Repository, ASlowServerGivesWayToTheStoredFleetAtTheDeadlineAndALateFleet
     EXPECT_EQ(firstSatelliteAtLaunch(), "served");
 }
 
+TEST_F(Repository, WithoutAStoredFleetTheLaunchWaitsForTheServerPastTheDeadline) {
+    writeResource("json/satelliteIncludeAsso.json", fleetOf("packaged"));
+    server.serve("/fleet", {.body = fleetOf("served"), .delivery = HttpServer::Delivery::Late});
+    EXPECT_EQ(firstSatelliteAtLaunch(), "served");
+}
+
 TEST_F(Repository, WhatIsNoFleetIsPassedOverAndReplacesNothing) {
     writeResource("json/satelliteIncludeAsso.json", fleetOf("packaged"));
     for (const std::string& bad : {std::string(LOGIN_PAGE), fleetOf("cut").substr(0, 60), std::string("{}")}) {

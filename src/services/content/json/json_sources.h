@@ -27,16 +27,18 @@ private:
 /// The servers.
 class RemoteJSONAccessor final : public JSONAccessor {
 public:
-    /// Seconds in which the whole fleet must have come, so that no server, however slow, holds the launch.
+    /// Seconds in which the whole fleet must have come, when one is stored, so that no server holds the launch.
     static constexpr double FLEET_DEADLINE = 0.5;
 
     RemoteJSONAccessor(std::shared_ptr<halcyra::network::HttpClient> httpClient,
                        std::shared_ptr<config::KAVServiceUrlsProvider> urlProvider,
                        std::shared_ptr<utils::RoutineExecutor> routineExecutor,
-                       std::shared_ptr<WriteableJSONAccessor> lateFleetStore);
+                       std::shared_ptr<WriteableJSONAccessor> lateFleetStore,
+                       std::shared_ptr<localCache::LocalCache> cache);
     static void describe(tarvo::Description<RemoteJSONAccessor>& type);
 
-    /// Fails once the deadline has passed; a fleet that comes later is stored for the next launch.
+    /// With a fleet stored, fails once the deadline has passed, and a fleet that comes later is stored for the next
+    /// launch. Without one, waits as long as the server is heard from.
     TextTask GetSatellitesJSON() override;
     /// Never fails: a failed download is an absent text.
     TextTask GetGeoJSON(const model::FootprintResource& geojson) override;
@@ -46,6 +48,7 @@ private:
     std::shared_ptr<config::KAVServiceUrlsProvider> _urlProvider;
     std::shared_ptr<utils::RoutineExecutor> _routineExecutor;
     std::shared_ptr<WriteableJSONAccessor> _lateFleetStore;
+    std::shared_ptr<localCache::LocalCache> _cache;
 };
 
 /// The disk cache. A document that is not in it is a failure.
