@@ -204,14 +204,17 @@ TEST_F(Repository, CachesAFootprintOnlyWhenItReadsAndMendsADamagedCopy) {
 
 TEST_F(Repository, FootprintsWhoseURLsEndAlikeKeepTheirOwnAndOldNamesAreNotTrusted) {
     core::writeFile(cached("data/json/beam.json"), footprintJson("stored under its file name alone"));
+    const std::string longest = "/C/" + std::string(250, 'b') + ".json";  // As long as a file's name may be.
     const std::string a = server.serve("/A/beam.json", {footprintJson("A")});
     const std::string b = server.serve("/B/beam.json", {footprintJson("B")});
+    const std::string c = server.serve(longest, {footprintJson("C")});
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(footprintAt(a)->labels.at(0).value, "A");
         EXPECT_EQ(footprintAt(b)->labels.at(0).value, "B");
+        EXPECT_EQ(footprintAt(c)->labels.at(0).value, "C");
     }
-    EXPECT_EQ(requestsFor("/A/beam.json"), 1);
-    EXPECT_EQ(requestsFor("/B/beam.json"), 1);
+    for (const std::string& target : {std::string("/A/beam.json"), std::string("/B/beam.json"), longest})
+        EXPECT_EQ(requestsFor(target), 1) << target;
 }
 
 TEST_F(Repository, AFootprintsFileIsReadOnceWhileItIsInFlight) {
