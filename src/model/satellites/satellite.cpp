@@ -17,14 +17,17 @@ namespace {
 
 constexpr std::string_view WITH_DEGREE_SIGN = "{0}°{1}";
 
-std::optional<float> parsePosition(const OptionalText& position) {
-    return position ? tryParseAnyStyle(*position) : std::nullopt;
+/// Whether it is a number is decided as a float, as it always was. Its value is read in double, so that a position
+/// written on another turn comes to the very float of the same one written on this turn.
+std::optional<double> parsePosition(const OptionalText& position) {
+    if (!position || !tryParseAnyStyle(*position)) return std::nullopt;
+    return tryParseAnyStyle<double>(*position);
 }
 
 /// One place on the arc has one longitude, in (-180, 180], whatever the sign or the turns it was given with.
-float onOneTurn(float degrees) {
-    if (!std::isfinite(degrees)) return degrees;
-    const float turned = std::remainder(degrees, 360.f);
+float onOneTurn(double degrees) {
+    if (!std::isfinite(degrees)) return static_cast<float>(degrees);
+    const auto turned = static_cast<float>(std::remainder(degrees, 360.));
     return turned == -180 ? 180 : turned + 0.f;  // + 0 makes -0 a plain 0.
 }
 

@@ -165,10 +165,12 @@ TEST_F(Repository, OneLongitudeIsOnePositionWhateverItsSignOrTurn) {
     const std::string west = R"(, "orbital_position_direction": "west")";
     server.serve("/fleet", {fleet({satellite("east180", "180"), satellite("zero", "0"),
                                    satellite("west180", "180", west), satellite("turn", "360"),
-                                   satellite("west359.5", "359.5", west), satellite("west540", "540", west)})});
+                                   satellite("west359.5", "359.5", west), satellite("west540", "540", west),
+                                   satellite("tenth", "0.1"), satellite("west359.9", "359.9", west)})});
     const auto positions = resultOf(repository().getOrbitalPositions());
-    EXPECT_THAT(groupsOf(*positions), ElementsAre("turn zero ", "west359.5 ", "east180 west180 west540 "));
-    EXPECT_EQ(positions->Item(2)->longitude(), 180);
+    EXPECT_THAT(groupsOf(*positions),
+                ElementsAre("turn zero ", "tenth west359.9 ", "west359.5 ", "east180 west180 west540 "));
+    EXPECT_EQ(positions->Item(3)->longitude(), 180);
 }
 
 TEST_F(Repository, AnEmptyFleetHasNoOrbitalPosition) {
