@@ -79,6 +79,7 @@ private:
     std::shared_ptr<model::KAVDataRepository> _kavDataRepository;
     std::shared_ptr<services::earthIconManager::EarthIconManager> _earthIconManager;
     std::shared_ptr<services::task::TaskExecutorService> _taskExecutorService;
+    /// The latest request, which alone may move the camera.
     int _currentFootprintId = 0;
     /// For each footprint that is wanted, the one request that may show it.
     std::map<model::FootprintInfoPtr, int> _latestRequests;
