@@ -9,6 +9,7 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "engine/image/codec.h"
+#include "engine/image/resize.h"
 #include "model/json/json_serializer.h"
 #include "services/content/conversion/footprint_jpeg_converters.h"
 #include "services/content/document/assemblers.h"
@@ -55,17 +56,10 @@ std::string footprintJson() {
     return R"({"features":[{"geometry":{"type":"MultiPolygon","coordinates":)" + listOf(50, polygon) + "}}]}";
 }
 
-/// Smooth colour with some grain, as a coverage map has.
+/// A sample coverage map, enlarged as a server might send it.
 std::string mapJpeg(int side) {
-    engine::Bitmap map(side, side, 3);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const auto pixel = map.pixel(x, y);
-            pixel[0] = static_cast<std::uint8_t>(255 * x / side);
-            pixel[1] = static_cast<std::uint8_t>(255 * y / side);
-            pixel[2] = static_cast<std::uint8_t>((x * 7 + y * 13) % 64 + 96);
-        }
-    return engine::encodeJpeg(map);
+    const engine::Bitmap map = engine::decodeImage(core::readFile(KAV_SAMPLE_MAP));
+    return engine::encodeJpeg(engine::resize(map, side, side));
 }
 
 /// Otherwise only a large fleet's memory goes back to the system after each round, and its figure is page faults.
