@@ -80,7 +80,7 @@ TEST_F(Images, AMapThatHasItsSizeAlreadyIsKeptAsItCame) {
     launch(PlatformId::LinuxPlayer);
     const std::string map = engine::encodeJpeg(engine::Bitmap(1024, 1024, 3), 50);
     EXPECT_EQ(resultOf(image(server.serve("/map.jpg", {map}), "high"))->width(), 1024);
-    EXPECT_TRUE(core::readFile(cached("data/image/map.jpg")) == map) << "written again";
+    EXPECT_TRUE(core::readFile(cached(storedImage(server.url("/map.jpg"), "high"))) == map) << "written again";
 }
 
 TEST_F(Images, OnlyRealOnesFromTheWebEnterTheCache) {
