@@ -1,6 +1,8 @@
+#include "core/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "services/selection/selection_service.h"
 #include "ui/components/toggles/checkbox.h"
@@ -50,6 +52,29 @@ protected:
         app->type("beamchartsview");
         app->waitText("ORBITAL POSITION");
         app->wait(1);
+    }
+
+    static const engine::TextLayout& layoutOf(std::string_view shown) {
+        for (const engine::ShownText& text : engine::shownTexts())
+            if (text.text == shown) return text.graphic->layout();
+        throw std::runtime_error("Not shown: " + std::string(shown));
+    }
+
+    /// Of a text on the screen that is shown whole, as it is broken.
+    static std::vector<std::string> linesOf(std::string_view shown) {
+        const std::vector<engine::PlacedGlyph>& glyphs = layoutOf(shown).glyphs();
+        std::vector<std::string> lines;
+        std::optional<float> baseline;
+        size_t inked = 0;
+        for (const char32_t character : core::decodeUtf8(shown)) {
+            if (character != U' ' && glyphs.at(inked++).position.y != baseline) {
+                baseline = glyphs[inked - 1].position.y;
+                lines.emplace_back();
+            }
+            lines.back() += core::encodeUtf8(std::u32string(1, character));
+        }
+        for (std::string& line : lines) line = core::trim(line);
+        return lines;
     }
 
     std::vector<std::string> lastEvents(size_t count) const {
@@ -165,6 +190,24 @@ TEST_F(SatellitePanels, ALongChecklistScrollsAndLeavesOutWhatTheGlobeCannotDraw)
     app->wait(1);
     EXPECT_FALSE(app->findObject("checklist"));
     EXPECT_FALSE(service<SelectionService>().selectedOrbitalPosition().orbitalPosition());
+}
+
+TEST_F(SatellitePanels, ALongNameHoldsToItsRowAndNoLineBreaksAWordOrAQuantity) {
+    launch();
+    const std::string longName = "Madagascar and the Mascarene Islands Ku-band";
+    app->tapObject("KAV-12");
+    app->waitText(longName);
+    EXPECT_EQ(layoutOf(longName).lineCount(), 1);
+    EXPECT_TRUE(layoutOf(longName).isCut()) << "in an ellipsis";
+
+    app->tapObject("more information button");
+    waitForMap();
+    EXPECT_EQ(layoutOf(longName).lineCount(), 1) << "the maps";
+
+    app->tapText("GENERAL INFORMATION");
+    app->wait(1);
+    EXPECT_THAT(linesOf("C-band: 8, Ku-band: 32, Ka-band: 32 (HTS: 48 Gbit/s)"),
+                ElementsAre("C-band: 8, Ku-band: 32, Ka-band: 32 (HTS:", "48 Gbit/s)"));
 }
 
 TEST_F(SatellitePanels, TheFootprintsToolReachesAnySatelliteWithoutSelectingIt) {
