@@ -220,6 +220,10 @@ TEST_F(SatellitePanels, TheFootprintsToolReachesAnySatelliteWithoutSelectingIt) 
     EXPECT_EQ(object("satellite combo box").rect().height(), 44) << "nothing to choose from";
 
     app->tapObject("position combo box");
+    app->wait(0.5);
+    const engine::Rect list = app->rectOf("position combo box");
+    EXPECT_GT(list.y, app->rectOf("close button").max().y) << "the list opens beneath the panel's header";
+    EXPECT_EQ(list.height, 5 * 44);
     app->tapText("33°E");
     app->waitText("3 satellites");
     app->tapObject("satellite combo box");
