@@ -284,6 +284,24 @@ TEST_F(LargeScreen, OnATouchPCThePanelsStandOnAToolbarAtTheBottom) {
     EXPECT_FALSE(app->findObject("contact button") || app->findObject("website button"));
 }
 
+TEST_F(LargeScreen, TheWordmarkStandsOnTheGlobeWithoutDarkeningItsSurroundings) {
+    launch();
+    app->wheel(12);
+    app->wait(2);
+    const Rect mark = app->rectOf("wordmark");
+    const auto surroundings = [&] {
+        std::vector<engine::Color> colors;
+        for (const engine::Vector2 point :
+             {engine::Vector2(mark.x - 6, mark.center().y), engine::Vector2(mark.center().x, mark.max().y + 6),
+              engine::Vector2(mark.max().x + 6, mark.center().y)})
+            colors.push_back(app->pixel(static_cast<int>(point.x), static_cast<int>(point.y)));
+        return colors;
+    };
+    const auto withTheMark = surroundings();
+    app->findObject("wordmark")->setActive(false);
+    EXPECT_EQ(surroundings(), withTheMark);
+}
+
 TEST_F(LargeScreen, TheQuitButtonIsThereOnlyWhenTheSettingsAskForIt) {
     launch();
     EXPECT_FALSE(app->findObject("quit button"));
