@@ -72,7 +72,8 @@ TEST_F(MarkersJourney, AnOpenGroupKeepsItsSatellitesOnTheScreenAfterAFlightFarFr
     app->tapObject("33°E");
     app->tapObject("KAV-8");
     app->tapText("Nordic Ku-band");
-    app->wait(3);
+    app->waitText("NORDIC");
+    app->wait(2);
     ASSERT_GT(component<CameraPositionController>().latitude(), 40) << "the marker lies below the screen";
     for (const char* name : {"KAV-8", "KAV-24", "KAV-6"}) expectOnScreen(name);
 
@@ -81,7 +82,8 @@ TEST_F(MarkersJourney, AnOpenGroupKeepsItsSatellitesOnTheScreenAfterAFlightFarFr
     app->tapObject("149.5°E");
     app->tapObject("KAV Southern Cross Relay");
     app->tapText("Tasman Ka-band");
-    app->wait(3);
+    app->waitText("SYDNEY");
+    app->wait(2);
     expectOnScreen("KAV Southern Cross Relay");
     app->key(engine::Key::Escape);
     app->wait(1);
