@@ -1,4 +1,5 @@
 #include "core/text.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/raw_image.h"
@@ -10,6 +11,8 @@
 
 namespace journeys {
 namespace {
+
+using sample::Fault;
 
 using kav::services::selectionService::SelectionService;
 using kav::ui::utils::components::Checkbox;
@@ -208,6 +211,42 @@ TEST_F(SatellitePanels, ALongNameHoldsToItsRowAndNoLineBreaksAWordOrAQuantity) {
     app->wait(1);
     EXPECT_THAT(linesOf("C-band: 8, Ku-band: 32, Ka-band: 32 (HTS: 48 Gbit/s)"),
                 ElementsAre("C-band: 8, Ku-band: 32, Ka-band: 32 (HTS:", "48 Gbit/s)"));
+}
+
+TEST_F(SatellitePanels, WhatCannotBeLoadedIsSaidWhereItWasAskedForAndClaimsNothing) {
+    for (const char* noise : {"Unable to download", "Default task failed", "could not download icon"})
+        console.allow(noise);
+    static std::atomic<int> refusedLogos = 0;
+    server.setFaultHook([](const std::string& path) {
+        const bool logo = core::contains(path, "/logos/");
+        if (logo) ++refusedLogos;
+        return logo || core::contains(path, "/contours/") ? Fault::refuse : Fault::none;
+    });
+    launch();
+    app->tapObject("KAV-7");
+    app->tapText("Europe Ku-band");
+    app->waitText("Could not be loaded");
+    app->wait(1);
+    EXPECT_FALSE(object("kav-7-europe-ku").get<Checkbox>().isChecked());
+    EXPECT_EQ(service<SelectionService>().selectedFootprints().count(), 0);
+    EXPECT_FALSE(object("KAV-7").findDescendant("footprint dot")->get<engine::SpriteRenderer>().enabled());
+    EXPECT_FALSE(app->findObject("icon 0")) << "no breadcrumb";
+
+    app->tapObject("more information button");
+    waitForMap();
+    app->tapText("GENERAL INFORMATION");
+    app->waitUntil("every logo to be refused", [&] { return refusedLogos >= 13; });
+    app->wait(1);
+    EXPECT_FALSE(app->shows("TV CHANNELS")) << "over nothing";
+
+    server.setFaultHook({});
+    app->tapObject("close button");
+    app->wait(1);
+    app->tapText("Could not be loaded");
+    app->waitText("EUROPE");
+    EXPECT_TRUE(app->shows("Europe Ku-band"));
+    app->wait(1);
+    EXPECT_TRUE(app->findObject("icon 0"));
 }
 
 TEST_F(SatellitePanels, TheFootprintsToolReachesAnySatelliteWithoutSelectingIt) {
