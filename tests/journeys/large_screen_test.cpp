@@ -1,5 +1,6 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
@@ -282,6 +283,32 @@ TEST_F(LargeScreen, OnATouchPCThePanelsStandOnAToolbarAtTheBottom) {
     EXPECT_NEAR(placeOf("ABOUT_US panel").y, placeOf("toolbar").max().y + 16, 0.01);
     EXPECT_LE(placeOf("ABOUT_US panel").max().y, 800);
     EXPECT_FALSE(app->findObject("contact button") || app->findObject("website button"));
+}
+
+TEST_F(LargeScreen, EveryPanelKeepsToAShortScreen) {
+    launch({.size = {1024, 600}});
+    // As many units as pixels: the canvas is as short as the screen.
+    app->findObject("large screen")->get<engine::CanvasScaler>().setReferenceResolution({1024, 600});
+    app->wait(1);
+    const auto expectOnScreen = [&](const std::string& name) {
+        app->wait(1.5);
+        const Rect area = app->rectOf(name);
+        EXPECT_GE(area.y, 0) << name;
+        EXPECT_LE(area.max().y, 600) << name;
+    };
+    showSites();
+    visit("Tagus");
+    app->tapText("LINKED SATELLITES");
+    expectOnScreen("teleport popup");
+    for (const char* panel : {"SEARCH", "LINK", "FILTERS", "ABOUT_US"}) {
+        app->tapObject(std::string(panel) + " button");
+        expectOnScreen(std::string(panel) + " panel");
+    }
+    app->key(engine::Key::Escape);
+    service<SelectionService>().selectSatellite(footprint("KAV-3")->satellite());
+    expectOnScreen("small satellite panel");
+    app->tapObject("more information button");
+    expectOnScreen("big satellite panel");
 }
 
 TEST_F(LargeScreen, TheWordmarkStandsOnTheGlobeWithoutDarkeningItsSurroundings) {

@@ -92,13 +92,15 @@ Tool toolPanel(Toolbar& bar, PanelId panelId, const std::string& sprite, std::st
     // As high as the safe area, so that its pivot alone says whether the panel hangs or stands.
     SceneObject& slot = bar.safeArea.addRect(toString(panelId) + " proxy");
     slot.rect().setAnchoring({.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {width, 0}});
-    loadPanel(slot, bar.parameters, toString(panelId) + " panel",
-              [titleKey = std::move(titleKey), content = std::move(content)](const Panel& made) {
-                  says(made.header.title, titleKey);
-                  made.root.add<ui::animations::LargeScreenToolPanelAnimationController>(
-                      {._panelAnimationController = made.animation, ._reverseTimeScale = CLOSING_SPEED});
-                  content({made.root, made.body, made.header.closeButton});
-              });
+    loadPanel(
+        slot, bar.parameters, toString(panelId) + " panel",
+        [titleKey = std::move(titleKey), content = std::move(content)](const Panel& made) {
+            says(made.header.title, titleKey);
+            made.root.add<ui::animations::LargeScreenToolPanelAnimationController>(
+                {._panelAnimationController = made.animation, ._reverseTimeScale = CLOSING_SPEED});
+            content({made.root, made.body, made.header.closeButton});
+        },
+        true);
 
     const Tool tool{toolbarButton(bar.root, panelId, sprite, BUTTON),
                     slot.add<ui::screen::utils::ToolPanelProxy>(panelId)};
