@@ -157,8 +157,10 @@ MultipleSatellitesOPView& arcGroup(SceneObject& parent, const Ink& ink) {
     // The marker stays on the arc, and the fan alone gives way to the screen's edge.
     SceneObject& column = spot(root, "column");
     SceneObject& panel = fanPanel(column);
-    column.add<GroupViewPositionClamper>(
-        {._background = panel.rect(), ._verticalBorder = theme::SCREEN_MARGIN, ._column = column.transform()});
+    column.add<GroupViewPositionClamper>({._background = panel.rect(),
+                                          ._verticalBorder = theme::SCREEN_MARGIN,
+                                          ._column = column.transform(),
+                                          ._holdsToTopAndBottom = true});
 
     const auto part = [&](const std::string& sprite, Color color) -> SpriteRenderer& {
         return panel.add<SpriteRenderer>(
