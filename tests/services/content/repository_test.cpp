@@ -10,6 +10,7 @@
 #include "model/satellites/footprint.h"
 #include "model/satellites/orbital_position.h"
 #include "services/content/content_fixture.h"
+#include "services/content/json/json_accessor.h"
 #include "services/content/kav_data_repository.h"
 
 namespace {
@@ -108,6 +109,17 @@ TEST_F(Repository, ASlowServerGivesWayToTheStoredFleetAtTheDeadlineAndALateFleet
     }
     EXPECT_TRUE(runUntil([&] { return core::readFile(cached(STORED_FLEET)) == fleetOf("served"); }));
     EXPECT_EQ(firstSatelliteAtLaunch(), "served");
+}
+
+// The launch's fleet is written back where it came from; were a late one stored in between, that would undo it.
+TEST_F(Repository, ALateFleetStoredWhileTheStoredOneIsReadIsNotUndone) {
+    core::writeFile(cached(STORED_FLEET), fleetOf("stored"));
+    using namespace kav::services::kavResourceAccessor;
+    const std::string read = resultOf(get<JSONAccessor>("DiskJSONAccessor")->GetSatellitesJSON()).value();
+    const auto disk = get<WriteableJSONAccessor>("DiskJSONAccessor");
+    disk->WriteSatelliteJSON(fleetOf("late"));
+    disk->WriteSatelliteJSON(read);
+    EXPECT_EQ(core::readFile(cached(STORED_FLEET)), fleetOf("late"));
 }
 
 TEST_F(Repository, WithoutAStoredFleetTheLaunchWaitsForTheServerPastTheDeadline) {

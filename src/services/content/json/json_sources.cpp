@@ -79,7 +79,12 @@ void DiskJSONAccessor::describe(tarvo::Description<DiskJSONAccessor>& type) {
 }
 
 TextTask DiskJSONAccessor::GetSatellitesJSON() {
-    return _cache->loadTextAsset(cachePaths::FLEET);
+    return Tasks::continueWith(_cache->loadTextAsset(cachePaths::FLEET),
+                               [self = handleOf(this)](const model::OptionalText& json) {
+                                   self->_fleetReadDigest = json ? std::optional(std::hash<std::string>()(*json))
+                                                                 : std::nullopt;
+                                   return json;
+                               });
 }
 
 TextTask DiskJSONAccessor::GetGeoJSON(const FootprintResource& geojson) {
@@ -87,6 +92,7 @@ TextTask DiskJSONAccessor::GetGeoJSON(const FootprintResource& geojson) {
 }
 
 void DiskJSONAccessor::WriteSatelliteJSON(const std::string& json) {
+    if (_fleetReadDigest == std::hash<std::string>()(json)) return;
     _cache->storeText(cachePaths::FLEET, json);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/handle.h"
 #include "infrastructure/container/description.h"
 #include "infrastructure/network/http_client.h"
 #include "infrastructure/tasks/routine_executor.h"
@@ -51,8 +52,9 @@ private:
     std::shared_ptr<localCache::LocalCache> _cache;
 };
 
-/// The disk cache. A document that is not in it is a failure.
-class DiskJSONAccessor final : public JSONAccessor, public WriteableJSONAccessor {
+/// The disk cache. A document that is not in it is a failure. The fleet it has just given is not written back, since
+/// a fleet stored in between, late from the server, would be undone by that.
+class DiskJSONAccessor final : public JSONAccessor, public WriteableJSONAccessor, public core::Tracked {
 public:
     explicit DiskJSONAccessor(std::shared_ptr<localCache::LocalCache> cache);
     static void describe(tarvo::Description<DiskJSONAccessor>& type);
@@ -64,6 +66,8 @@ public:
 
 private:
     std::shared_ptr<localCache::LocalCache> _cache;
+    /// Of the fleet last read from here, if any.
+    std::optional<size_t> _fleetReadDigest;
 };
 
 }  // namespace kav::services::kavResourceAccessor
