@@ -1,4 +1,4 @@
-// Times the whole application: bench-application sample|large EMPTY_FOLDER
+// Times the whole application: bench-application sample|large|footprint EMPTY_FOLDER
 // Writes one line for each figure to EMPTY_FOLDER/figures: its name, its value and perhaps a remark. ./bench holds them
 // against their targets.
 
@@ -6,8 +6,12 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <filesystem>
 
+#include "../lobed_ring.h"
 #include "core/files.h"
+#include "core/numbers.h"
+#include "core/text.h"
 #include "large_fleet.h"
 #include "visit.h"
 
@@ -18,6 +22,12 @@ double peakMib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double residentMib() {
+    for (const std::string& line : core::split(core::readFile("/proc/self/status"), '\n'))
+        if (line.starts_with("VmRSS:")) return core::parse<double>(core::trim(line.substr(6, line.size() - 9))) / 1024;
+    return 0;
 }
 
 template <class... Remark>
@@ -52,15 +62,40 @@ std::string largeFleet(const std::string& folder) {
     return figure("largeLogic", visit.turnGlobe().logicMs);
 }
 
+/// Serves the sample fleet with KAV-7's European footprint as large as the largest that a server may send.
+std::string largeFootprint(const std::string& folder) {
+    constexpr int POINTS = 200'000;
+    const std::string content = folder + "/content";
+    std::filesystem::copy(sample::SampleServer::builtContent(), content, std::filesystem::copy_options::recursive);
+    std::string ring;
+    for (const kav::model::Coordinate point : lobedRing(POINTS))
+        ring += fmt::format("{}[{:.5f},{:.5f}]", ring.empty() ? "" : ",", point.longitude, point.latitude);
+    core::writeFile(content + "/assets/contours/kav-7-europe-ku.json",
+                    R"({"type":"FeatureCollection","labels":[{"coordinates":[15,50],"value":"EUROPE"}],"features":[)"
+                    R"({"type":"Feature","properties":{"largest_footprint":[{"index":"0"}]},"geometry":)"
+                    R"({"type":"MultiPolygon","coordinates":[[[)" +
+                        ring + "]]]}}]}");
+
+    Visit visit(folder, content);
+    visit.startUp();
+    const double seconds = visit.showFootprint("K A V - 7", "Europe Ku-band", "kav-7-europe-ku");
+    visit.turnGlobe();
+    return figure("footprintShown", seconds, fmt::format("for {} points", POINTS)) +
+           figure("footprintMemory", peakMib()) + figure("footprintHeld", residentMib());
+}
+
 }  // namespace
 }  // namespace benchmarks
 
 int main(int argc, char** argv) try {
     const std::string_view fleet = argc == 3 ? argv[1] : "";
-    if (fleet != "sample" && fleet != "large")
-        throw core::ArgumentError("Usage: bench-application sample|large EMPTY_FOLDER");
+    const auto measure = fleet == "sample"      ? benchmarks::sampleFleet
+                         : fleet == "large"     ? benchmarks::largeFleet
+                         : fleet == "footprint" ? benchmarks::largeFootprint
+                                                : nullptr;
+    if (!measure) throw core::ArgumentError("Usage: bench-application sample|large|footprint EMPTY_FOLDER");
     const std::string folder = argv[2];
-    core::writeFile(folder + "/figures", (fleet == "large" ? benchmarks::largeFleet : benchmarks::sampleFleet)(folder));
+    core::writeFile(folder + "/figures", measure(folder));
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

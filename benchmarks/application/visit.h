@@ -32,6 +32,8 @@ public:
     void zoomInAndOut();
     void searchPlace();
     void searchLink();
+    /// Ticks a footprint of the satellite, and gives the real seconds until it is on the globe.
+    double showFootprint(const std::string& satellite, const std::string& title, const std::string& name);
 
     /// Of all frames after the start-up.
     double worstMs() const { return _worstMs; }

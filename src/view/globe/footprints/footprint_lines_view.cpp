@@ -3,6 +3,7 @@
 #include "async/run_on_ui_thread.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "services/geometry/line_simplifier.h"
 #include "view/globe/footprints/footprint_surface.h"
 #include "view/globe/lines/line_meshes.h"
 #include "view/globe/lines/surface_points.h"
@@ -24,25 +25,18 @@ void FootprintLinesView::setLinesMesh(const LineMeshBuilder& lineMeshBuilder) {
 }
 
 LineMeshBuilder FootprintLinesView::createLinesMesh(const model::Footprint& footprint) {
-    LineMeshBuilder builder = createLineMeshBuilder(footprint);
-    createLines(footprint.features.at(0), builder);
+    std::vector<std::vector<engine::Vector3>> lines;
+    size_t count = 0;
+    for (const model::Polygon& polygon : footprint.features.at(0).geometry.polygons)
+        count += lines.emplace_back(createPolygon(polygon)).size();
+    LineMeshBuilder builder(static_cast<int>(count));
+    for (const auto& line : lines) builder.addPoints(line);
     return builder;
 }
 
-LineMeshBuilder FootprintLinesView::createLineMeshBuilder(const model::Footprint& footprint) {
-    size_t count = 0;
-    for (const model::KAVFeature& feature : footprint.features)
-        for (const model::Polygon& polygon : feature.geometry.polygons) count += polygon.coordinates.size();
-    return LineMeshBuilder(static_cast<int>(count));
-}
-
-void FootprintLinesView::createLines(const model::KAVFeature& feature, LineMeshBuilder& lineMeshBuilder) {
-    for (const model::Polygon& polygon : feature.geometry.polygons) createPolygon(polygon, lineMeshBuilder);
-}
-
-void FootprintLinesView::createPolygon(const model::Polygon& polygon, LineMeshBuilder& lineMeshBuilder) {
+std::vector<engine::Vector3> FootprintLinesView::createPolygon(const model::Polygon& polygon) {
     requireOnGlobe(polygon);
-    lineMeshBuilder.addPoints(utils::surfacePoints(polygon.coordinates));
+    return utils::surfacePoints(kav::utils::LineSimplifier::simplify(polygon.coordinates));
 }
 
 engine::Vector3 FootprintLinesView::createPoint(model::Coordinate coordinate) {
