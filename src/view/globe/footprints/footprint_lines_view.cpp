@@ -1,5 +1,7 @@
 #include "view/globe/footprints/footprint_lines_view.h"
 
+#include <glm/geometric.hpp>
+
 #include "async/run_on_ui_thread.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
@@ -12,6 +14,27 @@ namespace kav::view::orbitalPage::footprints {
 
 using namespace halcyra::async;
 using utils::LineMeshBuilder;
+
+namespace {
+
+/// Leaves out the stretches that go there and back along one line of the globe, such as the meridian by which a ring
+/// round a pole is closed on the map: they bound nothing.
+std::vector<engine::Vector3> withoutBacktracks(const std::vector<engine::Vector3>& points) {
+    constexpr float SAME = 1e-5f;  // In globe radii: some 60 m.
+    const auto same = [](const engine::Vector3& a, const engine::Vector3& b) { return glm::distance(a, b) < SAME; };
+    std::vector<engine::Vector3> kept;
+    kept.reserve(points.size());
+    for (const engine::Vector3& point : points) {
+        if (!kept.empty() && same(kept.back(), point)) continue;
+        if (kept.size() >= 2 && same(kept[kept.size() - 2], point))
+            kept.pop_back();
+        else
+            kept.push_back(point);
+    }
+    return kept;
+}
+
+}  // namespace
 
 TaskPtr<> FootprintLinesView::getTask(const model::FootprintPtr& footprint) {
     return RunOnUIThreadHelper::continueOnUIThreadWith(
@@ -36,7 +59,7 @@ LineMeshBuilder FootprintLinesView::createLinesMesh(const model::Footprint& foot
 
 std::vector<engine::Vector3> FootprintLinesView::createPolygon(const model::Polygon& polygon) {
     requireOnGlobe(polygon);
-    return utils::surfacePoints(kav::utils::LineSimplifier::simplify(polygon.coordinates));
+    return withoutBacktracks(utils::surfacePoints(kav::utils::LineSimplifier::simplify(polygon.coordinates)));
 }
 
 engine::Vector3 FootprintLinesView::createPoint(model::Coordinate coordinate) {

@@ -5,6 +5,7 @@
 
 #include "core/files.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "infrastructure/container/bindings.h"
 #include "model/json/geometry_converters.h"
@@ -232,6 +233,11 @@ TEST(FootprintSurface, ARingRoundAPoleCoversItsCapOnceAndEvenly) {
         }
         EXPECT_LT(largest, GRID_RADIANS * GRID_RADIANS) << "no triangle is larger than a cell of the earth's grid";
         EXPECT_LT(deepest, 0.001f) << "none sinks into the earth";
+
+        model::Footprint footprint;
+        footprint.features.emplace_back().geometry.polygons.emplace_back(ring);
+        for (const Vector3& vertex : FootprintLinesView::createLinesMesh(footprint).buildMesh()->vertices())
+            ASSERT_NEAR(std::asin(vertex.y) * RADIANS_TO_DEGREES, latitude, 0.01) << "the outline keeps to the ring";
     }
 }
 
