@@ -236,7 +236,8 @@ TEST(FootprintSurface, ARingRoundAPoleCoversItsCapOnceAndEvenly) {
 
         model::Footprint footprint;
         footprint.features.emplace_back().geometry.polygons.emplace_back(ring);
-        for (const Vector3& vertex : FootprintLinesView::createLinesMesh(footprint).buildMesh()->vertices())
+        const auto outline = FootprintLinesView::createLinesMesh(footprint).buildMesh();
+        for (const Vector3& vertex : outline->vertices())
             ASSERT_NEAR(std::asin(vertex.y) * RADIANS_TO_DEGREES, latitude, 0.01) << "the outline keeps to the ring";
     }
 }
