@@ -24,9 +24,11 @@ double peakMib() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-double residentMib() {
+/// What the process holds now, "VmRSS", or held at most, "VmHWM", which the kernel keeps more up to date than rusage.
+double statusMib(std::string_view key) {
     for (const std::string& line : core::split(core::readFile("/proc/self/status"), '\n'))
-        if (line.starts_with("VmRSS:")) return core::parse<double>(core::trim(line.substr(6, line.size() - 9))) / 1024;
+        if (line.starts_with(key))
+            return core::parse<double>(core::trim(line.substr(key.size(), line.size() - key.size() - 3))) / 1024;
     return 0;
 }
 
@@ -81,7 +83,7 @@ std::string largeFootprint(const std::string& folder) {
     const double seconds = visit.showFootprint("K A V - 7", "Europe Ku-band", "kav-7-europe-ku");
     visit.turnGlobe();
     return figure("footprintShown", seconds, fmt::format("for {} points", POINTS)) +
-           figure("footprintMemory", peakMib()) + figure("footprintHeld", residentMib());
+           figure("footprintMemory", statusMib("VmHWM:")) + figure("footprintHeld", statusMib("VmRSS:"));
 }
 
 }  // namespace

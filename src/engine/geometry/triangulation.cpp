@@ -130,8 +130,9 @@ public:
         // Enough bands for a few edges each, unless most edges are tall.
         double bands = static_cast<double>(ring.size());
         double filed = 0;
-        for (size_t i = 0; i < ring.size(); ++i) filed += std::abs(next(i).y - ring[i].y) / height * bands + 1;
-        bands = std::max(1.0, std::floor(bands * std::min(1.0, MOST_FILED * ring.size() / filed)));
+        for (size_t i = 0; i < ring.size() && height > 0; ++i)
+            filed += std::abs(next(i).y - ring[i].y) / height * bands + 1;
+        if (filed > MOST_FILED * bands) bands = std::max(1.0, std::floor(bands * MOST_FILED * bands / filed));
         _bandHeight = height > 0 ? height / bands : 1;
         _bands.resize(static_cast<size_t>(bands));
         for (size_t i = 0; i < ring.size(); ++i) {

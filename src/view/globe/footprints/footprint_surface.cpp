@@ -162,7 +162,8 @@ MeshBuilder FootprintSurface::buildMesh(const model::Polygon& polygon, int level
     const float step = 360 / static_cast<float>(2 << level) / static_cast<float>(tesselationCount);
     // The same points as the outline, which makes the edges meet.
     const model::Polygon outline(kav::utils::LineSimplifier::simplify(polygon.coordinates));
-    const model::Polygon plane = roundPole(outline, step).value_or(withoutJumps(outline));
+    const std::optional<model::Polygon> cap = roundPole(outline, step);
+    const model::Polygon plane = cap ? *cap : withoutJumps(outline);
     std::vector<Vector2> ring;
     ring.reserve(plane.coordinates.size());
     for (const model::Coordinate coordinate : plane.coordinates) ring.push_back(coordinate.toVector2());
