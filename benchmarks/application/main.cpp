@@ -64,25 +64,31 @@ std::string largeFleet(const std::string& folder) {
     return figure("largeLogic", visit.turnGlobe().logicMs);
 }
 
-/// Serves the sample fleet with KAV-7's European footprint as large as the largest that a server may send.
-std::string largeFootprint(const std::string& folder) {
-    constexpr int POINTS = 200'000;
+void writeLobedFootprint(const std::string& file, int points) {
+    std::string ring;
+    for (const kav::model::Coordinate point : lobedRing(points))
+        ring += fmt::format("{}[{:.5f},{:.5f}]", ring.empty() ? "" : ",", point.longitude, point.latitude);
+    core::writeFile(file, R"({"type":"FeatureCollection","labels":[{"coordinates":[15,50],"value":"LOBES"}],)"
+                          R"("features":[{"type":"Feature","properties":{"largest_footprint":[{"index":"0"}]},)"
+                          R"("geometry":{"type":"MultiPolygon","coordinates":[[[)" +
+                              ring + "]]]}}]}");
+}
+
+/// Serves the sample fleet with two footprints of KAV-7 as large as real ones get, and ticks the smaller, then the
+/// larger, which is as large as the largest that a server may send.
+std::string largeFootprints(const std::string& folder) {
     const std::string content = folder + "/content";
     std::filesystem::copy(sample::SampleServer::builtContent(), content, std::filesystem::copy_options::recursive);
-    std::string ring;
-    for (const kav::model::Coordinate point : lobedRing(POINTS))
-        ring += fmt::format("{}[{:.5f},{:.5f}]", ring.empty() ? "" : ",", point.longitude, point.latitude);
-    core::writeFile(content + "/assets/contours/kav-7-europe-ku.json",
-                    R"({"type":"FeatureCollection","labels":[{"coordinates":[15,50],"value":"EUROPE"}],"features":[)"
-                    R"({"type":"Feature","properties":{"largest_footprint":[{"index":"0"}]},"geometry":)"
-                    R"({"type":"MultiPolygon","coordinates":[[[)" +
-                        ring + "]]]}}]}");
+    writeLobedFootprint(content + "/assets/contours/kav-7-africa-c.json", 20'000);
+    writeLobedFootprint(content + "/assets/contours/kav-7-europe-ku.json", 200'000);
 
     Visit visit(folder, content);
     visit.startUp();
-    const double seconds = visit.showFootprint("K A V - 7", "Europe Ku-band", "kav-7-europe-ku");
+    visit.selectSatellite("K A V - 7", "Europe Ku-band");
+    const double smaller = visit.showFootprint("Africa C-band", "kav-7-africa-c");
+    const double larger = visit.showFootprint("Europe Ku-band", "kav-7-europe-ku");
     visit.turnGlobe();
-    return figure("footprintShown", seconds, fmt::format("for {} points", POINTS)) +
+    return figure("footprintShown", smaller, "for 20,000 points") + figure("largeFootprintShown", larger) +
            figure("footprintMemory", statusMib("VmHWM:")) + figure("footprintHeld", statusMib("VmRSS:"));
 }
 
@@ -93,7 +99,7 @@ int main(int argc, char** argv) try {
     const std::string_view fleet = argc == 3 ? argv[1] : "";
     const auto measure = fleet == "sample"      ? benchmarks::sampleFleet
                          : fleet == "large"     ? benchmarks::largeFleet
-                         : fleet == "footprint" ? benchmarks::largeFootprint
+                         : fleet == "footprint" ? benchmarks::largeFootprints
                                                 : nullptr;
     if (!measure) throw core::ArgumentError("Usage: bench-application sample|large|footprint EMPTY_FOLDER");
     const std::string folder = argv[2];

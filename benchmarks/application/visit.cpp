@@ -122,9 +122,13 @@ void Visit::searchLink() {
     endStep("the link search");
 }
 
-double Visit::showFootprint(const std::string& satellite, const std::string& title, const std::string& name) {
+void Visit::selectSatellite(const std::string& satellite, const std::string& footprint) {
     _app.tapText(satellite);
-    _app.waitText(title);
+    _app.waitText(footprint);
+    endStep("selecting a satellite");
+}
+
+double Visit::showFootprint(const std::string& title, const std::string& name) {
     const double tickedAt = now();
     _app.tapText(title);
     _app.waitUntil(name, [&] {

@@ -32,8 +32,10 @@ public:
     void zoomInAndOut();
     void searchPlace();
     void searchLink();
-    /// Ticks a footprint of the satellite, and gives the real seconds until it is on the globe.
-    double showFootprint(const std::string& satellite, const std::string& title, const std::string& name);
+    /// Until its panel lists the footprint.
+    void selectSatellite(const std::string& satellite, const std::string& footprint);
+    /// Ticks a footprint of the selected satellite, and gives the real seconds until it is on the globe.
+    double showFootprint(const std::string& title, const std::string& name);
 
     /// Of all frames after the start-up.
     double worstMs() const { return _worstMs; }
