@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -37,6 +38,23 @@ std::string figure(std::string_view name, double value, const Remark&... remark)
     return ((fmt::format("{} {:.3f} ", name, value)) + ... + remark) + "\n";
 }
 
+/// The start-up with the fleet that the visit has stored, when the content server does its worst with the fleet.
+std::string slowServerStarts(const std::string& folder) {
+    double longest = 0;
+    std::string remark;
+    for (const auto& [fault, name] :
+         {std::pair(sample::Fault::stall, "stalls"), {sample::Fault::trickle, "trickles"}}) {
+        Visit visit(folder, sample::SampleServer::builtContent());
+        visit.server().setFaultHook(
+            [fault](const std::string& path) { return path == "/api/satellites" ? fault : sample::Fault::none; });
+        const double seconds = visit.startUp().fromFixedWait;
+        remark += fmt::format("{:.2f} s when it {}. ", seconds, name);
+        longest = std::max(longest, seconds);
+        visit.server().setFaultHook({});
+    }
+    return figure("slowSplash", longest, remark);
+}
+
 std::string sampleFleet(const std::string& folder) {
     Visit visit(folder, sample::SampleServer::builtContent());
     const StartUp startUp = visit.startUp();
@@ -54,6 +72,12 @@ std::string sampleFleet(const std::string& folder) {
            figure("worst", visit.worstMs(), "during ", visit.worstStep()) +
            figure("splash", startUp.fromFixedWait, fmt::format("{:.2f} s from the launch", startUp.fromLaunch)) +
            figure("memory", peakMib());
+}
+
+/// After the visit, with the fleet that it stored.
+std::string sampleFleetAndSlowServer(const std::string& folder) {
+    std::string figures = sampleFleet(folder);
+    return figures + slowServerStarts(folder);
 }
 
 std::string largeFleet(const std::string& folder) {
@@ -97,7 +121,7 @@ std::string largeFootprints(const std::string& folder) {
 
 int main(int argc, char** argv) try {
     const std::string_view fleet = argc == 3 ? argv[1] : "";
-    const auto measure = fleet == "sample"      ? benchmarks::sampleFleet
+    const auto measure = fleet == "sample"      ? benchmarks::sampleFleetAndSlowServer
                          : fleet == "large"     ? benchmarks::largeFleet
                          : fleet == "footprint" ? benchmarks::largeFootprints
                                                 : nullptr;

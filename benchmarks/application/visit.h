@@ -37,6 +37,8 @@ public:
     /// Ticks a footprint of the selected satellite, and gives the real seconds until it is on the globe.
     double showFootprint(const std::string& title, const std::string& name);
 
+    sample::SampleServer& server() { return _server; }
+
     /// Of all frames after the start-up.
     double worstMs() const { return _worstMs; }
     /// During what the worst frame came.
