@@ -73,6 +73,13 @@ void SearchPanel::show(engine::Vector2 animationStartPosition, bool useHorizonta
     if (_focusInputField) _inputField->startEdition(_inputField->text());
 }
 
+void SearchPanel::awaitShow(bool awaited) {
+    if (!awaited)
+        _inputField->endEdition();
+    else if (_focusInputField)
+        _inputField->startEdition(_inputField->text());
+}
+
 void SearchPanel::onOpeningFinished() {
     _open = true;
     executeSearch(!std::exchange(_focusInputField, true));
@@ -128,7 +135,8 @@ void SearchPanel::setSearchedText(const std::string& text) {
     if (text == _searchText) return;
     logger.Debug("Search text changed : {0}", text);
     _searchText = text;
-    executeSearch(false);
+    // A closed panel searches when it opens.
+    if (isShown()) executeSearch(false);
 }
 
 void SearchPanel::setFilter(const std::string& value) {

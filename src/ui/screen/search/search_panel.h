@@ -75,6 +75,8 @@ public:
 
     void show(engine::Vector2 animationStartPosition, bool useHorizontalLinks) override;
     void hide(bool immediate, Callback closeFinished) override;
+    /// Keys typed while another panel closes are already part of the search.
+    void awaitShow(bool awaited) override;
 
     /// Searches for a place as soon as the panel is open, without starting to edit.
     void setLocationSearch(std::string text);
