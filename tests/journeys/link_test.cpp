@@ -165,15 +165,19 @@ TEST_F(LinkJourney, EachFailureIsSaidInTheButtonsPlace) {
     app->tapObject("message slot");
     expectMessage("emptyField", "empty_field");
 
-    enter("destination", "Qxzvq");
-    app->waitObject("placeNotFound message");
-    app->tapObject("placeNotFound message");
-    app->wait(0.5);
-    EXPECT_TRUE(app->findObject("placeNotFound message"));
-    EXPECT_EQ(eventsOf("empty_field"), 1);
+    // A place that is not found is said for either field; with the destination empty, a tap on the words that got
+    // through would ask for a destination in their place.
+    for (const char* role : {"destination", "source"}) {
+        enter(role, "Qxzvq");
+        app->waitObject("placeNotFound message");
+        app->tapObject("placeNotFound message");
+        app->wait(0.5);
+        EXPECT_TRUE(app->findObject("placeNotFound message")) << role;
+        EXPECT_EQ(eventsOf("empty_field"), 1) << role;
+        clear(role);
+    }
 
-    clear("destination");
-    app->type(SOUTH_PACIFIC);
+    enter("destination", SOUTH_PACIFIC);
     expectMessage("noLinkFound", "no_link_found");
 
     server.stop();
