@@ -1,5 +1,7 @@
 #include <atomic>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "core/files.h"
 #include "core/text.h"
@@ -140,6 +142,24 @@ TEST_F(LinkJourney, LisbonToNairobiIsDrawnSteppedThroughSwappedAndReset) {
     EXPECT_GT(heightOf("source field"), heightOf("destination field"));
     EXPECT_EQ(textOf("source") + textOf("destination"), "");
     EXPECT_FALSE(app->findObject("loading message"));
+}
+
+TEST_F(LinkJourney, AFirstSearchReadsEachFootprintOnce) {
+    std::mutex mutex;
+    std::map<std::string, int> reads;
+    server.setFaultHook([&](const std::string& path) {
+        const std::lock_guard lock(mutex);
+        if (path.starts_with("/assets/contours/")) ++reads[path];
+        return Fault::none;
+    });
+    openAssistant();
+    showLinksTo("Nairobi", "Nairobi, Kenya");
+    server.setFaultHook({});
+    std::vector<std::string> readAgain;
+    for (const auto& [path, count] : reads)
+        if (count > 1) readAgain.push_back(path);
+    EXPECT_GT(reads.size(), 10U);
+    EXPECT_THAT(readAgain, testing::IsEmpty());
 }
 
 TEST_F(LinkJourney, LongPressesFillTheFieldsAndTheFlatStripEndsTheResults) {
@@ -355,6 +375,34 @@ TEST_F(LinkJourney, AnOvertakenAnswerChangesNothing) {
     enter("source", "Lisbon");
     app->waitText("Lisbon, Portugal");
     EXPECT_FALSE(app->shows("Oslo"));
+}
+
+TEST_F(LinkJourney, APlaceListOpensBeneathItsFieldWithEveryPlaceAndNotAtAllForOne) {
+    openAssistant();
+    enter("destination", "Paris");
+    app->waitText("Paris, France");
+    app->tapObject("destination places");
+    app->wait(0.5);
+    EXPECT_EQ(app->rectOf("destination places").height, 44) << "one place opens nothing";
+
+    enter("source", "San");
+    app->waitText("San Antonio, United States");
+    app->tapObject("source places");
+    app->wait(0.5);
+    const engine::Rect list = app->rectOf("source places");
+    EXPECT_GE(list.y, app->rectOf("source field").max().y) << "the field stays in sight";
+    EXPECT_EQ(list.height, 5 * 44);
+    float top = list.y;
+    for (const char* place : {"San Antonio, United States", "San Diego, United States", "San Jose, United States",
+                              "San Francisco, United States", "San Miguel de Tucumán, Argentina"}) {
+        const engine::Vector2 middle = app->rectOf(place).center();
+        EXPECT_TRUE(engine::Rect({list.x, top, list.width, 44}).contains(middle)) << place;
+        top += 44;
+    }
+    app->tapText("San Jose, United States");
+    app->wait(0.5);
+    EXPECT_EQ(app->rectOf("source places").height, 44);
+    EXPECT_TRUE(app->shows("San Jose, United States"));
 }
 
 }  // namespace
