@@ -209,13 +209,15 @@ TEST_F(SearchJourney, WhatIsTypedWhileThePanelOpensIsKept) {
     app->waitText("Nairobi, Kenya");
     EXPECT_EQ(field().text(), "nairobi");
 
-    // Nor while the panel before it closes, though a field of that one had the keys.
+    // Nor while the panel before it closes, though a field of that one had the keys, and the panel had been left on
+    // another tab.
+    app->tapObject("satellite");
     app->key(Key::Escape);
     app->wait(1);
     app->tapObject("LINK button");
     app->tapObject("destination field");
     app->tapObject("SEARCH button");
-    app->type("\b\b\b\b\b\b\boslo");
+    app->type("oslo");
     app->waitText("Oslo, Norway");
     EXPECT_EQ(field().text(), "oslo");
 

@@ -67,17 +67,21 @@ void SearchPanel::setup(std::shared_ptr<SearchService> searchService,
 }
 
 void SearchPanel::show(engine::Vector2 animationStartPosition, bool useHorizontalLinks) {
-    _filterButtonGroup->setSelectedValue(FILTER_LOCATION);
+    beginOpening();
     AnimatedToolPanel::show(animationStartPosition, useHorizontalLinks);
-    // What is typed while the panel unfolds is part of the search.
-    if (_focusInputField) _inputField->startEdition(_inputField->text());
 }
 
 void SearchPanel::awaitShow(bool awaited) {
-    if (!awaited)
+    if (awaited)
+        beginOpening();
+    else
         _inputField->endEdition();
-    else if (_focusInputField)
-        _inputField->startEdition(_inputField->text());
+}
+
+// What is typed from now on is part of the search, so the tab is chosen first.
+void SearchPanel::beginOpening() {
+    _filterButtonGroup->setSelectedValue(FILTER_LOCATION);
+    if (_focusInputField) _inputField->startEdition(_inputField->text());
 }
 
 void SearchPanel::onOpeningFinished() {

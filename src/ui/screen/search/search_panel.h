@@ -83,6 +83,8 @@ public:
 
 private:
     void onOpeningFinished() override;
+    /// On the place tab, editing unless a place was handed over.
+    void beginOpening();
 
     void onSearchCriteriaChanged(const std::string& text) { setSearchedText(text); }
     void filterButtonGroup_onValueChanged(ui::utils::components::ButtonGroup& group, const std::string& value);
