@@ -79,12 +79,11 @@ void DiskJSONAccessor::describe(tarvo::Description<DiskJSONAccessor>& type) {
 }
 
 TextTask DiskJSONAccessor::GetSatellitesJSON() {
-    return Tasks::continueWith(_cache->loadTextAsset(cachePaths::FLEET),
-                               [self = handleOf(this)](const model::OptionalText& json) {
-                                   self->_fleetReadDigest = json ? std::optional(std::hash<std::string>()(*json))
-                                                                 : std::nullopt;
-                                   return json;
-                               });
+    return Tasks::continueWith(
+        _cache->loadTextAsset(cachePaths::FLEET), [self = handleOf(this)](const model::OptionalText& json) {
+            self->_fleetReadDigest = json ? std::optional(std::hash<std::string>()(*json)) : std::nullopt;
+            return json;
+        });
 }
 
 TextTask DiskJSONAccessor::GetGeoJSON(const FootprintResource& geojson) {
