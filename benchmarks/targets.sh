@@ -70,6 +70,7 @@ report_in_floors "The same with a panel, five footprints, sites and fibre" laden
 report_in_floors "Own work in such a frame, without drawing" logic 0.25
 report_in_floors "The longest frame of a whole visit" worst 12
 report "From the splash screen's fixed wait to its fade" "${value[splash]}" 1 s "${remark[splash]}"
+report "The same, with a fleet stored and a slow server" "${value[slowSplash]}" 1.25 s "${remark[slowSplash]}"
 report "Peak memory" "${value[memory]}" 300 MiB
 
 measure large

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/files.h"
@@ -23,6 +24,23 @@ double peakMib() {
 template <class... Remark>
 std::string figure(std::string_view name, double value, const Remark&... remark) {
     return ((fmt::format("{} {:.3f} ", name, value)) + ... + remark) + "\n";
+}
+
+/// The start-up with the fleet that the visit has stored, when the content server does its worst with the fleet.
+std::string slowServerStarts(const std::string& folder) {
+    double longest = 0;
+    std::string remark;
+    for (const auto& [fault, name] :
+         {std::pair(sample::Fault::stall, "stalls"), {sample::Fault::trickle, "trickles"}}) {
+        Visit visit(folder, sample::SampleServer::builtContent());
+        visit.server().setFaultHook(
+            [fault](const std::string& path) { return path == "/api/satellites" ? fault : sample::Fault::none; });
+        const double seconds = visit.startUp().fromFixedWait;
+        remark += fmt::format("{:.2f} s when it {}. ", seconds, name);
+        longest = std::max(longest, seconds);
+        visit.server().setFaultHook({});
+    }
+    return figure("slowSplash", longest, remark);
 }
 
 std::string sampleFleet(const std::string& folder) {
@@ -44,6 +62,12 @@ std::string sampleFleet(const std::string& folder) {
            figure("memory", peakMib());
 }
 
+/// After the visit, with the fleet that it stored.
+std::string sampleFleetAndSlowServer(const std::string& folder) {
+    std::string figures = sampleFleet(folder);
+    return figures + slowServerStarts(folder);
+}
+
 std::string largeFleet(const std::string& folder) {
     writeLargeFleet(folder + "/content", 10);
     Visit visit(folder, folder + "/content");
@@ -60,7 +84,8 @@ int main(int argc, char** argv) try {
     if (fleet != "sample" && fleet != "large")
         throw core::ArgumentError("Usage: bench-application sample|large EMPTY_FOLDER");
     const std::string folder = argv[2];
-    core::writeFile(folder + "/figures", (fleet == "large" ? benchmarks::largeFleet : benchmarks::sampleFleet)(folder));
+    core::writeFile(folder + "/figures",
+                    (fleet == "large" ? benchmarks::largeFleet : benchmarks::sampleFleetAndSlowServer)(folder));
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

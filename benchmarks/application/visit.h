@@ -33,6 +33,8 @@ public:
     void searchPlace();
     void searchLink();
 
+    sample::SampleServer& server() { return _server; }
+
     /// Of all frames after the start-up.
     double worstMs() const { return _worstMs; }
     /// During what the worst frame came.

@@ -1,5 +1,7 @@
 #include <atomic>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "core/files.h"
 #include "core/text.h"
@@ -132,6 +134,24 @@ TEST_F(LinkJourney, LisbonToNairobiIsDrawnSteppedThroughSwappedAndReset) {
     EXPECT_GT(heightOf("source field"), heightOf("destination field"));
     EXPECT_EQ(textOf("source") + textOf("destination"), "");
     EXPECT_FALSE(app->findObject("loading message"));
+}
+
+TEST_F(LinkJourney, AFirstSearchReadsEachFootprintOnce) {
+    std::mutex mutex;
+    std::map<std::string, int> reads;
+    server.setFaultHook([&](const std::string& path) {
+        const std::lock_guard lock(mutex);
+        if (path.starts_with("/assets/contours/")) ++reads[path];
+        return Fault::none;
+    });
+    openAssistant();
+    showLinksTo("Nairobi", "Nairobi, Kenya");
+    server.setFaultHook({});
+    std::vector<std::string> readAgain;
+    for (const auto& [path, count] : reads)
+        if (count > 1) readAgain.push_back(path);
+    EXPECT_GT(reads.size(), 10U);
+    EXPECT_THAT(readAgain, testing::IsEmpty());
 }
 
 TEST_F(LinkJourney, LongPressesFillTheFieldsAndTheFlatStripEndsTheResults) {

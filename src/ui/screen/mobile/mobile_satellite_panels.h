@@ -47,6 +47,7 @@ public:
 
 private:
     void onOpening() override;
+    void showMapsOf(const model::SatellitePtr& satellite) const;
 
     engine::Handle<Footprint2DPanel> _panel;
     std::shared_ptr<services::selectionService::SelectionService> _selectionService;
@@ -63,6 +64,7 @@ public:
 
 private:
     void onOpening() override;
+    void showDetailsOf(const model::SatellitePtr& satellite) const;
 
     engine::Handle<DetailedInfoPanel> _infoPanel;
     std::shared_ptr<services::selectionService::SelectionService> _selectionService;

@@ -13,7 +13,7 @@ class SearchCategoryHandler {
 public:
     virtual ~SearchCategoryHandler() = default;
 
-    /// `text` is in lower case.
+    /// Whatever the case and accents of `text`.
     virtual void searchResults(const std::string& text) = 0;
     virtual void cancel() = 0;
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "async/tasks.h"
+#include "async/task_executor.h"
 #include "infrastructure/engine_utils/scene_object_utils.h"
 #include "infrastructure/logging/logger.h"
 #include "infrastructure/tasks/task_executor_service.h"
@@ -99,7 +99,9 @@ TaskPtr<> FootprintsManager::createFootprint(const FootprintInfoPtr& footprintIn
     const std::string name = core::required(footprintInfo, "The footprint").name.value_or("");
     logger.Debug("loading footprint : {0}", name);
     TaskPtr<> task = createShowFootprintTask(footprintInfo, name, moveCamera);
-    _taskExecutorService->execute(task, "Footprint " + name);
+    // The queue's turn only starts the load, so that a slow download holds up no footprint and no work after it.
+    const auto startLoad = halcyra::async::Tasks::create([task] { halcyra::async::TaskExecutor::start(task, true); });
+    _taskExecutorService->execute(startLoad, "Footprint " + name);
     return task;
 }
 

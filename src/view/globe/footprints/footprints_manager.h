@@ -46,7 +46,8 @@ public:
                std::shared_ptr<services::task::TaskExecutorService> taskExecutorService);
 
     /// Shows a footprint without selecting it, in place of any view or request that it has already.
-    /// The task is queued: do not start it. It succeeds once the geometry has arrived, shown or not.
+    /// The load is started when its turn in the queue comes, and waits outside it: do not start the task. It succeeds
+    /// once the geometry has arrived, shown or not.
     halcyra::async::TaskPtr<> createFootprint(const model::FootprintInfoPtr& footprintInfo, bool moveCamera);
     /// Also drops a load of it that is under way.
     void deleteFootprint(const model::FootprintInfoPtr& footprintInfo);

@@ -84,6 +84,17 @@ TEST_F(FootprintsTest, ALoadIsDroppedOnlyForItsOwnFootprint) {
     EXPECT_EQ(iconCount(), 6U);
 }
 
+TEST_F(FootprintsTest, AFootprintSlowToComeHoldsUpNoOther) {
+    content.unanswered.insert("footprint wide");
+    create("wide");
+    create("europe");
+    waitUntilShown("europe");
+    manager.deleteFootprint(fleet.footprint("wide"));
+    create("alps");
+    waitUntilShown("alps");
+    EXPECT_THAT(views(), ElementsAre("europe", "alps"));
+}
+
 TEST_F(FootprintsTest, RemovalAtAnyMomentLeavesNothingAndTheQueueGoesOn) {
     for (int frames = 0; frames < 10; ++frames) {
         create("europe");
