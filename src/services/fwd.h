@@ -49,8 +49,9 @@ class SearchService;
 }
 
 namespace selectionService {
+class SelectedFootprints;
 class SelectionService;
-}
+}  // namespace selectionService
 
 namespace staticMarkers {
 class StaticMarkersService;

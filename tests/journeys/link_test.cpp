@@ -337,5 +337,33 @@ TEST_F(LinkJourney, AnOvertakenAnswerChangesNothing) {
     EXPECT_FALSE(app->shows("Oslo"));
 }
 
+TEST_F(LinkJourney, APlaceListOpensBeneathItsFieldWithEveryPlaceAndNotAtAllForOne) {
+    openAssistant();
+    enter("destination", "Paris");
+    app->waitText("Paris, France");
+    app->tapObject("destination places");
+    app->wait(0.5);
+    EXPECT_EQ(app->rectOf("destination places").height, 44) << "one place opens nothing";
+
+    enter("source", "San");
+    app->waitText("San Antonio, United States");
+    app->tapObject("source places");
+    app->wait(0.5);
+    const engine::Rect list = app->rectOf("source places");
+    EXPECT_GE(list.y, app->rectOf("source field").max().y) << "the field stays in sight";
+    EXPECT_EQ(list.height, 5 * 44);
+    float top = list.y;
+    for (const char* place : {"San Antonio, United States", "San Diego, United States", "San Jose, United States",
+                              "San Francisco, United States", "San Miguel de Tucumán, Argentina"}) {
+        const engine::Vector2 middle = app->rectOf(place).center();
+        EXPECT_TRUE(engine::Rect({list.x, top, list.width, 44}).contains(middle)) << place;
+        top += 44;
+    }
+    app->tapText("San Jose, United States");
+    app->wait(0.5);
+    EXPECT_EQ(app->rectOf("source places").height, 44);
+    EXPECT_TRUE(app->shows("San Jose, United States"));
+}
+
 }  // namespace
 }  // namespace journeys

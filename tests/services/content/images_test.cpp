@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/files.h"
+#include "engine/image/codec.h"
 #include "engine/net/digest.h"
 #include "engine/platform/class_bridge.h"
 #include "engine/render/texture.h"
@@ -52,13 +53,15 @@ TEST_F(Images, StayAsTheyAreOnTheWebAndStopTheStartWhereNothingConverts) {
                     HasSubstr("TODO : Footprint convertion not supported on platform : IPhonePlayer")));
 }
 
-TEST_F(Images, AreNotConvertedOnTheMainThread) {
+TEST_F(Images, AreConvertedOnTheMainThreadOnceTheyAreStored) {
     static std::atomic<int> conversionsElsewhere;
+    static std::string converted;
     conversionsElsewhere = 0;
     engine::BridgedClass converter("kav.KAVFootprintJpgConverter");
     converter.define(
-        "convertFootprint", +[](const std::string&, int, int) {
+        "convertFootprint", +[](const std::string& path, int, int) {
             if (!engine::Engine::isMainThread()) ++conversionsElsewhere;
+            converted += core::readFile(path);
             return false;
         });
     EXPECT_THROW(converter.callStatic("convertFootprint", {1, 2, 3}), core::InvalidOperationError);
@@ -69,7 +72,15 @@ TEST_F(Images, AreNotConvertedOnTheMainThread) {
     launch(PlatformId::Android);
 
     EXPECT_EQ(resultOf(image(server.serve("/a.png", {picture(40, 30)}), "thumbnail"))->width(), 40);
-    EXPECT_EQ(conversionsElsewhere, 1);
+    EXPECT_EQ(conversionsElsewhere, 0);
+    EXPECT_EQ(converted, picture(40, 30));
+}
+
+TEST_F(Images, AMapThatHasItsSizeAlreadyIsKeptAsItCame) {
+    launch(PlatformId::LinuxPlayer);
+    const std::string map = engine::encodeJpeg(engine::Bitmap(1024, 1024, 3), 50);
+    EXPECT_EQ(resultOf(image(server.serve("/map.jpg", {map}), "high"))->width(), 1024);
+    EXPECT_TRUE(core::readFile(cached(storedImage(server.url("/map.jpg"), "high"))) == map) << "written again";
 }
 
 TEST_F(Images, OnlyRealOnesFromTheWebEnterTheCache) {

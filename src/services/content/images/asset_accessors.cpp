@@ -111,8 +111,9 @@ TaskPtr<> DiskAssetAccessor::storeAndConvert(const core::Bytes& bytes, const Foo
     const auto convert = [converter = _jpegConverterService, side](const std::string& fullPath) {
         converter->convertFootprint(fullPath, side, side);
     };
-    const auto converted = Tasks::continueWith(_localCache->storeDataAsync(cachePaths::ofImage(image), bytes), convert);
-    return std::make_shared<RunOnUIThreadTask<>>(converted, _routineExecutor->asComponent());
+    const auto stored = std::make_shared<RunOnUIThreadTask<std::string>>(
+        _localCache->storeDataAsync(cachePaths::ofImage(image), bytes), _routineExecutor->asComponent());
+    return Tasks::continueWith(stored, convert);
 }
 
 // As the converter would have made it of the stored file.

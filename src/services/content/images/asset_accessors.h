@@ -27,8 +27,8 @@ private:
     std::shared_ptr<config::KAVServiceUrlsProvider> _urlProvider;
 };
 
-/// The disk cache. An image that is missing or damaged there is downloaded, then checked, stored and converted away
-/// from the main thread, and never expires. One that cannot be stored is shown as it would have been.
+/// The disk cache. An image that is missing or damaged there is downloaded, then checked and stored away from the main
+/// thread, and converted on it; it never expires. One that cannot be stored is shown as it would have been.
 class DiskAssetAccessor final : public AssetAccessor, public core::Tracked {
 public:
     using FootprintJpegConverterService = footprintJpgConverter::FootprintJpegConverterService;

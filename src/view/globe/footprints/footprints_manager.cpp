@@ -91,6 +91,7 @@ void FootprintsManager::setup(std::shared_ptr<model::KAVDataRepository> kavDataR
     _earthIconManager = std::move(earthIconManager);
     _taskExecutorService = std::move(taskExecutorService);
     auto& selected = selectionService.selectedFootprints();
+    _selectedFootprints = &selected;
     selected.selectedFootprintAdded.add(this, &FootprintsManager::selectionService_onSelectedFootprintAdded);
     selected.selectedFootprintRemoved.add(this, &FootprintsManager::selectionService_onSelectedFootprintRemoved);
 }
@@ -143,7 +144,8 @@ TaskPtr<> FootprintsManager::createShowFootprintTask(const FootprintInfoPtr& foo
 void FootprintsManager::showFootprint(const model::FootprintPtr& footprint, const FootprintInfoPtr& footprintInfo,
                                       const std::string& name, int footprintTaskId, bool moveCamera) {
     const auto latest = _latestRequests.find(footprintInfo);
-    if (!footprint || latest == _latestRequests.end() || latest->second != footprintTaskId) return;
+    if (latest == _latestRequests.end() || latest->second != footprintTaskId) return;
+    if (!footprint) return _selectedFootprints->failSelectedFootprint(footprintInfo);
 
     deleteFootprint(footprintInfo);
     _activeFootprints.emplace(footprintInfo, createView(footprint, *footprintInfo, name));

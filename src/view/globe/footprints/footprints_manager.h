@@ -32,7 +32,8 @@ struct FootprintsManagerValues {
 };
 
 /// Keeps a view, titles and signal levels on the globe for each selected footprint, and flies to the one just added.
-/// A title's user data is its FootprintInfoPtr.
+/// A selected footprint whose geometry cannot be had is failed in the selection, which takes it out. A title's user
+/// data is its FootprintInfoPtr.
 class FootprintsManager final : public engine::Component, private FootprintsManagerValues {
 public:
     using Values = FootprintsManagerValues;
@@ -71,6 +72,7 @@ private:
     std::shared_ptr<model::KAVDataRepository> _kavDataRepository;
     std::shared_ptr<services::earthIconManager::EarthIconManager> _earthIconManager;
     std::shared_ptr<services::task::TaskExecutorService> _taskExecutorService;
+    services::selectionService::SelectedFootprints* _selectedFootprints = nullptr;  ///< The service outlives the scene.
     int _currentFootprintId = 0;
     /// For each footprint that is wanted, the one request that may show it.
     std::map<model::FootprintInfoPtr, int> _latestRequests;
