@@ -45,8 +45,9 @@ std::string slowServerStarts(const std::string& folder) {
     for (const auto& [fault, name] :
          {std::pair(sample::Fault::stall, "stalls"), {sample::Fault::trickle, "trickles"}}) {
         Visit visit(folder, sample::SampleServer::builtContent());
-        visit.server().setFaultHook(
-            [fault](const std::string& path) { return path == "/api/satellites" ? fault : sample::Fault::none; });
+        visit.server().setFaultHook([fault = fault](const std::string& path) {
+            return path == "/api/satellites" ? fault : sample::Fault::none;
+        });
         const double seconds = visit.startUp().fromFixedWait;
         remark += fmt::format("{:.2f} s when it {}. ", seconds, name);
         longest = std::max(longest, seconds);
