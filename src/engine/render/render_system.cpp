@@ -4,6 +4,8 @@
 #include <glm/vector_relational.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <utility>
 
 #include "core/errors.h"
@@ -16,12 +18,16 @@
 #include "engine/render/gl/ledger.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/surface.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "engine/text/text_mesh.h"
 
 namespace engine {
 
 namespace {
+
+/// Of textures preloaded in one frame; a software rasteriser copies some hundred thousand in a millisecond.
+constexpr std::int64_t PRELOADED_PIXELS_PER_FRAME = 600'000;
 
 struct Graphics {
     explicit Graphics(std::unique_ptr<Surface> given) : surface(std::move(given)) {}
@@ -83,6 +89,14 @@ struct RenderSystem::State {
         if (!std::exchange(rawImagesAreWarm, true)) warmUpRawImages();
     }
 
+    void runPreloads() {
+        for (std::int64_t pixels = 0; !preloads.empty() && pixels < PRELOADED_PIXELS_PER_FRAME; preloads.pop_front()) {
+            const Texture& texture = *preloads.front();
+            if (graphics->device.upload(texture, 0))
+                pixels += static_cast<std::int64_t>(texture.width()) * texture.height();
+        }
+    }
+
     /// It does so for each kind of texture too, and raw images bring all kinds.
     void warmUpRawImages() {
         graphics->device.setTarget(nullptr);
@@ -125,6 +139,7 @@ struct RenderSystem::State {
     std::vector<CameraPass> passes;
     std::vector<Overlay*> overlays;
     std::vector<WarmUp> warmUps;
+    std::deque<std::shared_ptr<const Texture>> preloads;
     Handle<DirectionalLight> light;
     FrameStatistics lastFrame;
     std::uint64_t drawnRevision = 0;
@@ -182,6 +197,11 @@ void RenderSystem::warmUp(std::shared_ptr<const Material> material, std::shared_
     invalidate();
 }
 
+void RenderSystem::preload(std::shared_ptr<const Texture> texture) {
+    core::required(texture, "The texture");
+    if (hasSurface()) _state->preloads.push_back(std::move(texture));
+}
+
 void RenderSystem::invalidate() {
     _state->invalid = true;
 }
@@ -212,7 +232,9 @@ void RenderSystem::onDraw() {
     _state->lastFrame = {};
     if (!hasSurface()) return;
     device().deleteDropped();
-    if (_state->paused || !_state->needsDrawing()) return;
+    if (_state->paused) return;
+    _state->runPreloads();
+    if (!_state->needsDrawing()) return;
     _state->invalid = false;
     _state->drawnRevision = _state->engine.revision(ALL_LAYERS);
 

@@ -16,6 +16,7 @@
 #include "view/globe/earth/earth_view.h"
 #include "view/globe/earth/orbit_ring.h"
 #include "view/globe/earth/sun_controller.h"
+#include "view/globe/earth/tile_texture_preloader.h"
 #include "view/globe/footprints/footprint_lines_view.h"
 #include "view/globe/footprints/footprint_view.h"
 #include "view/globe/footprints/footprints_manager.h"
@@ -78,16 +79,13 @@ SunController& sun(SceneObject& camera) {
     return controller;
 }
 
-Template<EarthSector> tileTemplate() {
+Template<EarthSector> tileTemplate(const TextureRepository& textures) {
     const auto ground = paint("earth", Coat::Ground, Cull::Back);
     ground->setColor("_LimbColor", LIMB);
-    return [ground](SceneObject& parent) -> EarthSector& {
+    return [ground, textures](SceneObject& parent) -> EarthSector& {
         SceneObject& tile = parent.addChild("sector");
         tile.add<MeshRenderer>();
-        auto& geometry = tile.add<EarthSectorGeometry>({
-            ._baseMaterial = ground,
-            ._textureRepository = {{.folder = "earth/colour", .mipmaps = true}, {"earth/normal"}, {"earth/specular"}},
-        });
+        auto& geometry = tile.add<EarthSectorGeometry>({._baseMaterial = ground, ._textureRepository = textures});
         return tile.add<EarthSector>({._geometry = geometry});
     };
 }
@@ -126,10 +124,12 @@ OrbitRing& orbit(SceneObject& parent) {
 }
 
 EarthView& earthView(SceneObject& parent, SceneObject& sun) {
+    const TextureRepository textures{{.folder = "earth/colour", .mipmaps = true}, {"earth/normal"}, {"earth/specular"}};
     SceneObject& object = parent.addChild("earth");
     object.add<EarthTintController>();
+    object.add<TileTexturePreloader>({._textureRepository = textures, ._level = EARTH_MODEL.level()});
     return object.add<EarthView>({
-        ._earthSectorTemplate = tileTemplate(),
+        ._earthSectorTemplate = tileTemplate(textures),
         ._bordersViewController = object.add<BordersViewController>({
             ._borders = "earth/borders.bytes",
             ._bordersMaterial = linePaint(Coat::Borders, TRANSPARENT),

@@ -167,6 +167,30 @@ struct LeftBackdrop final : QuadRenderer {
     std::shared_ptr<Texture> texture;
 };
 
+TEST_F(Cameras, TakePreloadedTexturesAFewAFrameAndShowThemTheRightWayUp) {
+    flatCamera();
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 6; ++i) {
+        const Bitmap redOverBlue = bitmapOf(512, [](int, int y) { return y < 256 ? RED : BLUE; });
+        textures.push_back(std::make_shared<Texture>(redOverBlue, TextureOptions{.mipmaps = true, .readable = false}));
+        textures.back()->prepareUpload();
+        renderer().preload(textures.back());
+    }
+    const int before = renderer().resourceCounts().textures;
+    runFrames();
+    const int first = renderer().resourceCounts().textures - before;
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 6);
+    runFrames(6);
+    EXPECT_EQ(renderer().resourceCounts().textures - before, 6);
+
+    at({0, 0, 0}).add<LeftBackdrop>(textures.front());
+    draw();
+    EXPECT_TRUE(shows(50, 75, RED));
+    EXPECT_TRUE(shows(50, 25, BLUE));
+    EXPECT_EQ(renderer().resourceCounts().textures - before, 6);
+}
+
 TEST_F(Cameras, RunAPostEffectOnlyWhenTheirOwnPictureChangesAndItIsWanted) {
     writeResource("shaders/recolour.glsl", R"(
         varying vec2 at;
