@@ -26,6 +26,9 @@ namespace engine {
 
 namespace {
 
+/// Of warm-ups in one frame: a software rasteriser may take some tens of milliseconds over each.
+constexpr int WARM_UPS_PER_FRAME = 1;
+
 /// Of textures preloaded in one frame; a software rasteriser copies some hundred thousand in a millisecond.
 constexpr std::int64_t PRELOADED_PIXELS_PER_FRAME = 600'000;
 
@@ -37,9 +40,11 @@ struct Graphics {
     QuadBatch batch{device};
 };
 
+/// One draw that nobody sees: of a material, or else of a raw image.
 struct WarmUp {
     std::shared_ptr<const Material> material;
     std::shared_ptr<const Mesh> sample;
+    std::shared_ptr<const Texture> picture;
 };
 
 std::shared_ptr<const Mesh> oneTriangle() {
@@ -77,16 +82,38 @@ struct RenderSystem::State {
 
     /// A software rasteriser compiles a shader anew for each kind of target, and only once something is drawn with it.
     void runWarmUps() {
-        if (warmUps.empty()) return;
-        Device& device = graphics->device;
-        const auto frame = device.makeFrame(1, 1);
-        for (RenderTexture* target : {frame.get(), static_cast<RenderTexture*>(nullptr)}) {
-            device.setTarget(target);
-            device.setViewport({0, 0, 1, 1});
-            for (const WarmUp& warmUp : warmUps) device.draw(*warmUp.sample, *warmUp.material, Matrix4(1));
+        // The first frame has enough to compile of its own.
+        if (!std::exchange(drawnBefore, true)) {
+            invalid |= !warmUps.empty();
+            return;
         }
-        warmUps.clear();
-        if (!std::exchange(rawImagesAreWarm, true)) warmUpRawImages();
+        Device& device = graphics->device;
+        for (int count = 0; count < WARM_UPS_PER_FRAME && !warmUps.empty(); ++count, warmUps.pop_front()) {
+            const WarmUp& warmUp = warmUps.front();
+            if (!warmUp.material) {
+                device.setTarget(nullptr);
+                device.setViewport({0, 0, 1, 1});
+                graphics->batch.beginView(Matrix4(1));
+                graphics->batch.drawTexture(*warmUp.picture, {-1, -1, 2, 2}, WHITE);
+                continue;
+            }
+            const auto frame = device.makeFrame(1, 1);
+            for (RenderTexture* target : {frame.get(), static_cast<RenderTexture*>(nullptr)}) {
+                device.setTarget(target);
+                device.setViewport({0, 0, 1, 1});
+                device.draw(*warmUp.sample, *warmUp.material, Matrix4(1));
+            }
+        }
+        invalid |= !warmUps.empty();
+    }
+
+    /// It does so for each kind of texture too, and raw images bring all kinds.
+    void queueRawImageWarmUps() {
+        for (const int side : {2, 3})  // A power of two, or not.
+            for (const int channels : {3, 4})
+                for (const bool mipmaps : {false, true})
+                    warmUps.push_back({.picture = std::make_shared<Texture>(Bitmap(side, side, channels),
+                                                                            TextureOptions{.mipmaps = mipmaps})});
     }
 
     void runPreloads() {
@@ -95,19 +122,6 @@ struct RenderSystem::State {
             if (graphics->device.upload(texture, 0))
                 pixels += static_cast<std::int64_t>(texture.width()) * texture.height();
         }
-    }
-
-    /// It does so for each kind of texture too, and raw images bring all kinds.
-    void warmUpRawImages() {
-        graphics->device.setTarget(nullptr);
-        graphics->device.setViewport({0, 0, 1, 1});
-        graphics->batch.beginView(Matrix4(1));
-        for (const int side : {2, 3})  // A power of two, or not.
-            for (const int channels : {3, 4})
-                for (const bool mipmaps : {false, true}) {
-                    const Texture sample(Bitmap(side, side, channels), {.mipmaps = mipmaps});
-                    graphics->batch.drawTexture(sample, {-1, -1, 2, 2}, WHITE);
-                }
     }
 
     void drawCameras() {
@@ -138,7 +152,7 @@ struct RenderSystem::State {
     std::optional<Graphics> graphics;
     std::vector<CameraPass> passes;
     std::vector<Overlay*> overlays;
-    std::vector<WarmUp> warmUps;
+    std::deque<WarmUp> warmUps;
     std::deque<std::shared_ptr<const Texture>> preloads;
     Handle<DirectionalLight> light;
     FrameStatistics lastFrame;
@@ -146,6 +160,7 @@ struct RenderSystem::State {
     bool invalid = true;
     bool paused = false;
     bool rawImagesAreWarm = false;
+    bool drawnBefore = false;
 };
 
 RenderSystem::RenderSystem(Engine& engine) : _state(std::make_unique<State>(engine)) {}
@@ -194,6 +209,7 @@ void RenderSystem::warmUp(std::shared_ptr<const Material> material, std::shared_
     core::required(material, "The material");
     if (!hasSurface()) return;
     _state->warmUps.push_back({std::move(material), sample ? std::move(sample) : oneTriangle()});
+    if (!std::exchange(_state->rawImagesAreWarm, true)) _state->queueRawImageWarmUps();
     invalidate();
 }
 

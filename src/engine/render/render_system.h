@@ -72,8 +72,8 @@ public:
     /// The text meshes that are not transparent and reach into the viewport of a camera that draws them to the screen.
     std::vector<VisibleText> visibleTexts() const;
 
-    /// Has the next frame compile the material's shader and upload its textures, so that its first use does not stall.
-    /// `sample` is any mesh with the channels it will be drawn with.
+    /// Has a coming frame compile the material's shader and upload its textures, so that its first use does not stall.
+    /// `sample` is any mesh with the channels it will be drawn with. Frames take one warm-up each, in order.
     void warmUp(std::shared_ptr<const Material> material, std::shared_ptr<const Mesh> sample = nullptr);
     /// Has the graphics side take the texture before its first use, a few textures in each frame from the next one on,
     /// so that neither that use nor any frame stalls. Best with its upload prepared.

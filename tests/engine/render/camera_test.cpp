@@ -89,6 +89,19 @@ TEST_F(Cameras, GiveShadersTheirValuesTexturesAndLight) {
     EXPECT_TRUE(shows(0, 0, BLACK));
 }
 
+TEST_F(Cameras, WarmUpOneThingAFrameAfterTheFirstFrame) {
+    flatCamera();
+    for (int i = 0; i < 3; ++i) renderer().warmUp(Material::flat(WHITE));
+    // A material is drawn into a frame and onto the screen, and the eight kinds of raw image come after the first one,
+    // besides the copy of the camera's unchanged picture from the second frame on.
+    std::vector<int> drawCalls;
+    for (int frame = 0; frame < 13; ++frame) {
+        runFrames();
+        drawCalls.push_back(renderer().lastFrame().drawn ? renderer().lastFrame().drawCalls : -1);
+    }
+    EXPECT_EQ(drawCalls, (std::vector{0, 3, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, -1}));
+}
+
 TEST_F(Cameras, ReportABrokenShaderOrMeshOnceAndDrawTheRest) {
     writeResource("shaders/broken.glsl", "nonsense");
     flatCamera();
