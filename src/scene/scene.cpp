@@ -71,7 +71,7 @@ ui::UIManager& userInterface(SceneObject& root, const Stage& stage, const Planet
         .quit = stage.quit};
 
     SceneObject& screens = root.addChild("user interface");
-    const LargeScreen large = largeScreen(screens, links);
+    const LargeScreen large = largeScreen(screens, links, stage);
     auto& phone = mobileScreen(screens, links, stage, globeMarkers);
     auto& layouts =
         screens.add<ui::screen::ScreenUIControllerProxy>({._largeScreen = large.controller, ._mobile = phone});

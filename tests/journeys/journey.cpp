@@ -1,11 +1,14 @@
 #include "journeys/journey.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "app/main_component.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "engine/platform/analytics_sdk.h"
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 #include "engine/storage/resources.h"
 #include "scene/scene.h"
 
@@ -32,6 +35,21 @@ std::vector<std::string> linesOf(const engine::AnalyticsSdk& sdk) {
 }
 
 }  // namespace
+
+engine::Rect globeOnScreen() {
+    const engine::Camera& camera = engine::Camera::main();
+    const engine::Vector3 eye = camera.transform().position();
+    const float distance = glm::length(eye);
+    // The rim is the circle where the lines of sight touch the sphere of radius 1.
+    const engine::Vector3 centre = eye / (distance * distance);
+    const float radius = std::sqrt(1 - 1 / (distance * distance));
+    const auto at = [&](const engine::Vector3& direction) {
+        return engine::Vector2(camera.worldToScreenPoint(centre + direction * radius));
+    };
+    const engine::Vector3 right = camera.transform().right();
+    const engine::Vector3 up = camera.transform().up();
+    return engine::Rect::between({at(-right).x, at(-up).y}, {at(right).x, at(up).y});
+}
 
 Journey::Journey() {
     server.writeResources(folder / "resources");

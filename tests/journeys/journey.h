@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "drive/driver.h"
+#include "engine/geometry/shapes.h"
 #include "engine/scene/scene_object.h"
 #include "infrastructure/container/tarvo_context.h"
 #include "sample_server/sample_server.h"
@@ -24,9 +26,18 @@ struct Device {
     float dpi = 96;
 };
 
+inline void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.size.width << "x" << device.size.height << " at " << device.dpi << " dpi";
+}
+
 inline constexpr Device PHONE{PlatformId::Android, {1920, 1080}, 420};
 inline constexpr Device UPRIGHT_PHONE{PlatformId::Android, {1080, 1920}, 420};
 inline constexpr Device TABLET{PlatformId::Android, {2560, 1600}, 300};
+inline constexpr Device SMALL_TABLET{PlatformId::Android, {1280, 800}, 200};
+inline constexpr Device UPRIGHT_SMALL_TABLET{PlatformId::Android, {800, 1280}, 200};
+
+/// Where the rim of the globe lies on the screen, in pixels from the lower left; the globe camera looks at its centre.
+engine::Rect globeOnScreen();
 
 /// The whole application, used through real input, with a sample server and folders of its own.
 /// Nothing is drawn unless a picture or a pixel is asked for. An unexpected warning or error fails the test.

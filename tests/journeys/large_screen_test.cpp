@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "engine/render/render_system.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scrollbar.h"
@@ -292,6 +295,77 @@ TEST_F(LargeScreen, TheQuitButtonIsThereOnlyWhenTheSettingsAskForIt) {
     launch();
     app->tapObject("quit button");
     EXPECT_TRUE(app->engine().quitRequested());
+}
+
+/// Every screen that gets the large layout, dense or not, either way up.
+class LargeScreenOn : public LargeScreen, public testing::WithParamInterface<Device> {
+protected:
+    void SetUp() override { launch(GetParam()); }
+
+    static float millimetres(float pixels) { return pixels / engine::screen().dpi * 25.4f; }
+    static float points(float pixels) { return pixels / engine::screen().dpi * 72; }
+
+    /// The glyphs' size in pixels of a text shown with that content.
+    static float fontPixels(const std::string& content) {
+        for (const auto& shown : engine::shownTexts())
+            if (shown.text == content) {
+                const auto& canvas = core::required(shown.graphic->object().findInParents<engine::Canvas>(), "canvas");
+                return shown.graphic->layout().fontSize() * canvas.scaleFactor();
+            }
+        throw std::runtime_error("No text shows " + content);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, LargeScreenOn,
+                         testing::Values(SMALL_TABLET, UPRIGHT_SMALL_TABLET, TABLET, Device{.size = {1280, 800}},
+                                         Device{.size = {1920, 1080}}),
+                         [](const auto& info) {
+                             const Device& device = info.param;
+                             return fmt::format("{}x{}at{}dpi", device.size.width, device.size.height, device.dpi);
+                         });
+
+TEST_P(LargeScreenOn, TheGlobeAndItsArcFitAtFirst) {
+    EXPECT_THAT(analyticsEvents(), Contains("use_mobile_ui : param=False"));
+    const Rect globe = globeOnScreen();
+    const float width = static_cast<float>(engine::screen().width);
+    EXPECT_GE(globe.x, 0);
+    EXPECT_LE(globe.max().x, width);
+    // The two ends of the arc.
+    for (const std::string end : {"K A V - 4", "K A V - 5"}) {
+        const auto texts = engine::RenderSystem::current().visibleTexts();
+        const auto label = std::ranges::find_if(texts, [&](const auto& text) { return text.text == end; });
+        ASSERT_NE(label, texts.end()) << end;
+        EXPECT_GE(label->screenBounds.x, 0) << end;
+        EXPECT_LE(label->screenBounds.max().x, width) << end;
+    }
+}
+
+TEST_P(LargeScreenOn, RowsButtonsAndTextsKeepASizeThatCanBeReadAndTouched) {
+    open("FILTERS");
+    EXPECT_GE(millimetres(placeOf("offices checkbox").height), 7);
+    EXPECT_GE(millimetres(placeOf("FILTERS button").width), 7);
+    EXPECT_GE(points(fontPixels("Offices")), 7);
+    EXPECT_LE(placeOf("FILTERS panel").max().x, engine::screen().width);
+    EXPECT_GE(placeOf("FILTERS panel").y, 0);
+}
+
+TEST_P(LargeScreenOn, TheBigSatellitePanelStaysOnTheScreen) {
+    visit("K A V - 7");
+    app->tapObject("more information button");
+    app->wait(2);
+    const Rect panel = placeOf("big satellite panel");
+    EXPECT_GE(panel.x, placeOf("small panel proxy").x);
+    EXPECT_LE(panel.max().x, engine::screen().width + 0.5f);
+    EXPECT_GE(panel.y, 0);
+}
+
+TEST_P(LargeScreenOn, TheLinkAssistantsHintShowsWhole) {
+    open("LINK");
+    const auto texts = engine::shownTexts();
+    const auto hint = std::ranges::find_if(texts, [](const auto& shown) { return shown.text.starts_with("Type, or"); });
+    ASSERT_NE(hint, texts.end());
+    EXPECT_FALSE(hint->graphic->layout().isCut()) << hint->text;
+    EXPECT_GE(points(fontPixels(hint->text)), 7);
 }
 
 }  // namespace

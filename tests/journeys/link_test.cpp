@@ -3,16 +3,22 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "engine/ui/controls/button.h"
 #include "journeys/journey.h"
 #include "services/markers/static_markers_service.h"
 #include "services/panels/panels_service.h"
 #include "ui/components/text_field/text_field.h"
+#include "view/globe/camera/camera_position_controller.h"
 
 namespace journeys {
 namespace {
 
 using kav::services::staticMarkers::StaticMarkersService;
+using kav::view::orbitalPage::camera::CameraPositionController;
 using sample::Fault;
+
+/// Served by no teleport in the Ku-band.
+constexpr auto SOUTH_PACIFIC = "-60.00,-150.00";
 
 class LinkJourney : public Journey {
 protected:
@@ -43,9 +49,34 @@ protected:
         server.setFaultHook([=](const std::string& path) { return path.starts_with(paths) ? fault : Fault::none; });
     }
 
+    /// Requests of these paths get no answer until the next hook.
+    void hold(std::vector<std::string> paths) {
+        server.setFaultHook([=](const std::string& path) {
+            const auto held = [&](const std::string& start) { return path.starts_with(start); };
+            return std::any_of(paths.begin(), paths.end(), held) ? Fault::stall : Fault::none;
+        });
+    }
+
+    void clear(const std::string& role) {
+        app->tapObject(role + " field");
+        for (size_t left = textOf(role).size(); left > 0; --left) app->key(engine::Key::Backspace);
+    }
+
+    bool searchButtonIsLit() const {
+        const engine::SceneObject* button = app->findObject("link search button");
+        return button && button->get<engine::Button>().interactable();
+    }
+
+    static std::string failureEvent(const std::string& reason) {
+        return "link_assistant_search_fails_because_" + reason + " : ";
+    }
+    long eventsOf(const std::string& reason) const {
+        return std::ranges::count(analyticsEvents(), failureEvent(reason));
+    }
+
     void expectMessage(const std::string& name, const std::string& reason) {
         app->waitObject(name + " message");
-        EXPECT_EQ(analyticsEvents().back(), "link_assistant_search_fails_because_" + reason + " : ");
+        EXPECT_EQ(analyticsEvents().back(), failureEvent(reason));
     }
 
     const std::string& textOf(const std::string& role) const {
@@ -122,17 +153,107 @@ TEST_F(LinkJourney, LongPressesFillTheFieldsAndTheFlatStripEndsTheResults) {
 }
 
 TEST_F(LinkJourney, EachFailureIsSaidInTheButtonsPlace) {
-    spoil("/assets/", Fault::serverError);
     openAssistant();
     app->tapObject("message slot");
     expectMessage("emptyField", "empty_field");
 
-    enter("destination", "Nairobi");
+    enter("destination", "Qxzvq");
+    app->waitObject("placeNotFound message");
+    app->tapObject("placeNotFound message");
+    app->wait(0.5);
+    EXPECT_TRUE(app->findObject("placeNotFound message"));
+    EXPECT_EQ(eventsOf("empty_field"), 1);
+
+    clear("destination");
+    app->type(SOUTH_PACIFIC);
     expectMessage("noLinkFound", "no_link_found");
 
     server.stop();
     app->type("x");
     expectMessage("noConnection", "no_connection");
+}
+
+TEST_F(LinkJourney, CoverageThatCannotBeLoadedIsNotTakenForNoLink) {
+    spoil("/assets/", Fault::serverError);
+    openAssistant();
+    enter("destination", "Nairobi");
+    expectMessage("networkError", "network_error");
+    EXPECT_EQ(eventsOf("no_link_found"), 0);
+}
+
+TEST_F(LinkJourney, WhileAPlaceOrItsLinksAreLookedForTheSlotSaysSoAndTakesNoTap) {
+    hold({"/maps/", "/assets/"});
+    openAssistant();
+    // With the destination still empty, a tap that got through would ask for one.
+    enter("source", "Lisbon");
+    const auto expectUntouched = [&](const std::string& message) {
+        app->waitObject(message + " message");
+        app->wait(1.5);
+        app->tapObject(message + " message");
+        app->wait(0.5);
+        EXPECT_TRUE(app->findObject(message + " message")) << message;
+    };
+    expectUntouched("lookingUp");
+    enter("destination", "Nairobi");
+    hold({"/assets/"});
+    expectUntouched("loading");
+    server.setFaultHook({});
+    app->waitUntil("the links", [&] { return searchButtonIsLit(); });
+    EXPECT_EQ(eventsOf("empty_field"), 0);
+}
+
+TEST_F(LinkJourney, APlaceLeftUnsoughtWhenThePanelClosedIsSoughtWhenItOpens) {
+    openAssistant();
+    enter("destination", "Nairobi");
+    app->key(engine::Key::Escape);
+    app->wait(2);
+    EXPECT_FALSE(app->findObject("LINK panel"));
+
+    app->tapObject("LINK button");
+    app->waitText("Nairobi, Kenya");
+    app->waitUntil("the links", [&] { return searchButtonIsLit(); });
+}
+
+TEST_F(LinkJourney, AHoldWhileLinksAreShownGoesBackToTheFieldsAndSaysWhatItFinds) {
+    openAssistant();
+    showLinksTo("Nairobi", "Nairobi, Kenya");
+    app->wait(2);
+    component<CameraPositionController>().setPosition(-150, 0, 0);
+    app->wait(0.5);
+    app->longPress({640, 400});
+
+    app->waitObject("swap button");
+    EXPECT_EQ(textOf("source"), "0.00,-150.00");
+    EXPECT_FALSE(app->findObject("orbital link"));
+    EXPECT_FALSE(app->findObject("new search button"));
+    expectMessage("noLinkFound", "no_link_found");
+}
+
+TEST_F(LinkJourney, TheGlobeIsGivenBackAsTheVisitorHadSetItUp) {
+    launch();
+    app->tapObject("KAV-7");
+    app->tapText("East Africa Ku-band");
+    for (const char* name : {"FILTERS button", "teleports checkbox", "2D", "FILTERS button"}) app->tapObject(name);
+    app->wait(1);
+    const auto& markers = service<StaticMarkersService>();
+    const auto expectAsSetUp = [&](const char* after) {
+        app->wait(1.5);
+        EXPECT_TRUE(app->findObject("kav-7-east-africa-ku")) << after;
+        EXPECT_TRUE(markers.areTeleportsVisible()) << after;
+        EXPECT_EQ(markers.satelliteDisplayMode(), StaticMarkersService::SatelliteDisplayMode::SATELLITES_2D) << after;
+    };
+
+    app->tapObject("LINK button");
+    showLinksTo("Nairobi", "Nairobi, Kenya");
+    EXPECT_FALSE(markers.areTeleportsVisible());
+    stepUntil("2 of ", [&] { app->tapObject("next link button"); });
+    app->tapObject("new search button");
+    expectAsSetUp("a new search");
+
+    app->tapObject("link search button");
+    app->waitObject("orbital link");
+    app->key(engine::Key::Escape);
+    expectAsSetUp("closing");
 }
 
 TEST_F(LinkJourney, APathSearchThatFailsSaysSo) {

@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "drive/targets.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "model/places/teleport.h"
 #include "services/markers/static_markers_service.h"
@@ -83,6 +86,27 @@ protected:
 
     /// From the top left, as the driver wants it.
     static Vector2 middleOfTheGap() { return {viewport().center().x, screenSize().y / 2}; }
+
+    /// The whole globe shows in the gap that the panels leave.
+    void expectTheGlobeInTheGap() const {
+        const Rect globe = globeOnScreen();
+        EXPECT_GE(globe.x, viewport().x - 2);
+        EXPECT_LE(globe.max().x, viewport().max().x + 2);
+        EXPECT_GT(globe.width, 200) << "the globe is fitted, not lost";
+    }
+
+    /// A label on the globe shows whole in the gap, and beneath nothing that stands on either side.
+    void expectOnTheGlobe(const std::string& label) const {
+        const auto& texts = engine::RenderSystem::current().visibleTexts();
+        const auto shown = std::ranges::find_if(texts, [&](const auto& text) { return text.text == label; });
+        ASSERT_NE(shown, texts.end()) << label;
+        const Rect area = shown->screenBounds;
+        EXPECT_GE(area.x, viewport().x) << label;
+        EXPECT_LE(area.max().x, viewport().max().x) << label;
+        if (app->findObject("SEARCH button")) {
+            EXPECT_LE(area.max().x, placeOf("SEARCH button").x) << label;
+        }
+    }
 };
 
 class PhoneEitherWay : public Phone, public testing::WithParamInterface<bool> {
@@ -214,6 +238,15 @@ TEST_P(PhoneEitherWay, AboutFillsTheScreenAndAWordRevealsTheFootprintsTool) {
     expectOnlyTheGlobe();
 }
 
+TEST_P(PhoneEitherWay, TheLinkAssistantsHintShowsWhole) {
+    tapAndRest("toolbar toggle");
+    tapAndRest("LINK button");
+    const auto texts = engine::shownTexts();
+    const auto hint = std::ranges::find_if(texts, [](const auto& shown) { return shown.text.starts_with("Type, or"); });
+    ASSERT_NE(hint, texts.end());
+    EXPECT_FALSE(hint->graphic->layout().isCut()) << hint->text;
+}
+
 TEST_F(Phone, MarkersInTheGapTakeTapsAndOnlyTheLinkAssistantKeepsTheSatellite) {
     launch(PHONE);
     visit("K A V - 7");
@@ -279,13 +312,164 @@ TEST_F(Phone, OpenPanelsFollowTheScreenWhenItIsTurned) {
     expectOnTheRight("FILTERS");
 }
 
-TEST_F(Phone, ATabletGetsTheLargeLayoutAtTwoPixelsToAUnit) {
+TEST_F(Phone, UprightTheGlobeShowsBesideEachPanelWhatWasAskedFor) {
+    launch(UPRIGHT_PHONE);
+    visit("K A V - 7");
+    app->tapText("Europe Ku-band");
+    app->tapText("Africa C-band");
+    app->waitText("AFRICA");
+    app->wait(2);
+    expectTheGlobeInTheGap();
+    expectOnTheGlobe("EUROPE");
+    expectOnTheGlobe("AFRICA");
+    tapAndRest("close button");
+
+    app->longPress(middleOfTheGap());
+    app->waitObject("SEARCH panel");
+    app->wait(2);
+    expectOnTheRight("SEARCH");
+    expectTheGlobeInTheGap();
+
+    tapAndRest("LINK button");
+    tapAndRest("destination field");
+    app->type("nairobi");
+    app->key(engine::Key::Enter);
+    app->waitText("Nairobi, Kenya");
+    tapAndRest("link search button");
+    app->waitText("NAIROBI, KENYA");
+    app->wait(2);
+    expectOnTheRight("LINK");
+    expectTheGlobeInTheGap();
+    // The footprint that serves the destination.
+    expectOnTheGlobe("EAST AFRICA");
+}
+
+TEST_F(Phone, UprightASiteFoundInTheSearchShowsBesideItsPanelAndNotUnderTheStrip) {
+    struct Case {
+        const char* tab;
+        const char* query;
+        const char* site;
+        const char* panelId;
+    };
+    launch(UPRIGHT_PHONE);
+    for (const Case& chosen : {Case{"teleport", "fenland", "Fenland", "MOBILE_TELEPORT_FOOTPRINTS"},
+                               Case{"office", "paris", "Paris", "OFFICE"}}) {
+        SCOPED_TRACE(chosen.site);
+        tapAndRest("toolbar toggle");
+        tapAndRest("SEARCH button");
+        tapAndRest(chosen.tab);
+        app->tapObject("search field");
+        app->type(chosen.query);
+        app->key(engine::Key::Enter);
+        app->wait(1);
+        visit(chosen.site);
+        expectOnTheLeft(chosen.panelId);
+        expectOnTheGlobe(chosen.site);
+        tapAndRest("close button");
+    }
+}
+
+TEST_F(Phone, UprightTheSatellitePagesLeaveTheMenuButtonFree) {
+    launch(UPRIGHT_PHONE);
+    visit("K A V - 7");
+    for (const PanelId pageId : {PanelId::MOBILE_SATELLITE_FOOTPRINTS_2D, PanelId::MOBILE_SATELLITE_DETAILS}) {
+        const std::string page = toString(pageId);
+        SCOPED_TRACE(page);
+        tapAndRest(page + " button");
+        expectOnTheLeft(page);
+        tapAndRest("toolbar toggle");
+        EXPECT_TRUE(app->findObject("SEARCH button"));
+        tapAndRest("toolbar toggle");
+        EXPECT_FALSE(app->findObject("SEARCH button"));
+        EXPECT_EQ(openPanel(), pageId);
+    }
+}
+
+TEST_F(Phone, TheMapsAndTheDetailsFollowTheSatelliteThatIsChosenMeanwhile) {
+    launch(PHONE);
+    visit("K A V - 7");
+    tapAndRest("MOBILE_SATELLITE_FOOTPRINTS_2D button");
+    app->waitText("Europe Ku-band");
+    visit("K A V - 1 2");
+    EXPECT_TRUE(app->shows("KAV-12"));
+    app->waitText("Central Europe Ka-band");
+    EXPECT_FALSE(app->shows("Europe Ku-band"));
+
+    tapAndRest("MOBILE_SATELLITE_DETAILS button");
+    EXPECT_TRUE(app->shows("where three continents meet"));
+    visit("K A V - 7");
+    EXPECT_EQ(openPanel(), PanelId::MOBILE_SATELLITE_DETAILS);
+    EXPECT_TRUE(app->shows("The flagship of the fleet"));
+    EXPECT_FALSE(app->shows("where three continents meet"));
+}
+
+TEST_F(Phone, WhileTypingThreeResultsShowAndEveryButtonThatShowsTakesTouches) {
+    writeResource("applicationSettings.json", R"({"showQuitButton": true})");
+    for (const Device& phone : {PHONE, UPRIGHT_PHONE}) {
+        SCOPED_TRACE(phone.size.width);
+        launch(phone);
+        tapAndRest("toolbar toggle");
+        tapAndRest("SEARCH button");
+        app->tapObject("search field");
+        app->type("par");
+        app->waitText("Fenland");
+        app->wait(1);
+
+        const float keyboardTop = placeOf("virtual keyboard").max().y;
+        const Rect list = placeOf("search results");
+        int resultsShown = app->findObject("found places") && placeOf("found places").y >= keyboardTop ? 1 : 0;
+        for (const engine::SceneObject* row : engine::objectsBeneath(*app->findObject("search results"))) {
+            const Rect place = engine::screenRectOf(row->rect());
+            if (row->name().find(" row") != std::string::npos && !row->name().starts_with("over") && place.y >= std::max(keyboardTop, list.y) - 1 &&
+                place.max().y <= list.max().y + 1)
+                ++resultsShown;
+        }
+        EXPECT_GE(resultsShown, 3);
+
+        for (const std::string button :
+             {"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"}) {
+            const auto target = engine::objectTarget(app->engine().root(), button);
+            ASSERT_TRUE(target) << button;
+            if (target->area.max().y > keyboardTop) {
+                EXPECT_EQ(target->reach, engine::Target::Reach::Responsive) << button;
+            }
+        }
+    }
+}
+
+TEST_F(Phone, AStripWithMoreSquaresThanTheShortSideHoldsScrolls) {
+    writeResource("applicationSettings.json", R"({"showQuitButton": true})");
+    launch(PHONE);
+    tapAndRest("toolbar toggle");
+    tapAndRest("SEARCH button");
+    app->type("beamchartsview");
+    tapAndRest("FOOTPRINTS button");
+    // Seven squares, with the toggle's room: the quit button stands at the bottom.
+    EXPECT_NEAR(placeOf("quit button").y, 0, 1);
+
+    // As a build with one more tool would have it.
+    engine::SceneObject& column = *app->findObject("SEARCH button")->parent();
+    column.addRect("eighth square").add<engine::LayoutElement>(engine::fixedSize(-1, placeOf("SEARCH button").height));
+    app->findObject("eighth square")->setSiblingIndex(2);
+    app->wait(0.5);
+    EXPECT_LT(placeOf("quit button").y, 0);
+
+    const Vector2 strip = app->positionOfObject("LINK button");
+    app->drag(strip, strip - Vector2(0, 400), 0.5f);
+    app->wait(1);
+    EXPECT_GE(placeOf("quit button").y, 0);
+    app->tapObject("quit button");
+    EXPECT_TRUE(app->engine().quitRequested());
+}
+
+TEST_F(Phone, ATabletGetsTheLargeLayoutEnlargedForItsDensity) {
     launch(TABLET);
     EXPECT_THAT(analyticsEvents(), Contains("use_mobile_ui : param=False"));
     EXPECT_FALSE(app->findObject("toolbar toggle"));
     tapAndRest("FILTERS button");
     app->wait(1);
-    EXPECT_NEAR(placeOf("offices checkbox").height, 88, 0.1);
+    // A unit is as large as one at 140 dpi.
+    EXPECT_NEAR(placeOf("offices checkbox").height, 44 * 300 / 140.f, 0.1);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(SearchJourney, SitesAreFoundWithAccentsAndPutOnTheGlobe) {
     open("teleport");
     EXPECT_EQ(listed().size(), 8) << "the list fills the room that the band tabs leave";
     EXPECT_FALSE(app->findObject("bands"));
-    app->type("MÄé");
+    app->type("MÄlarö");
     EXPECT_THAT(listed(), ElementsAre("Nothing found."));
     app->key(Key::Backspace);
     EXPECT_THAT(listed(), ElementsAre("Mälaren"));
@@ -153,6 +153,22 @@ TEST_F(SearchJourney, SitesAreFoundWithAccentsAndPutOnTheGlobe) {
     app->tapObject("office row(Clone)");
     EXPECT_TRUE(markers.areOfficesVisible());
     EXPECT_EQ(sites().selectedOffice()->title, "Kraków");
+}
+
+TEST_F(SearchJourney, AccentedNamesAreFoundFromTheKeysOfTheOnScreenKeyboard) {
+    launch(TABLET);
+    app->tapObject("SEARCH button");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"teleport", "bajio", "Bajío"},
+        {"office", "krakow", "Kraków"},
+        {"satellite", "mekong", "KAV Mékong"},
+    };
+    for (const auto& [category, typed, name] : cases) {
+        app->tapObject(category);
+        app->tapObject("search field");
+        app->type(typed);
+        EXPECT_THAT(listed(), Contains(name)) << typed;
+    }
 }
 
 TEST_F(SearchJourney, ATypedPlaceIsLookedUpOnceAndFlownTo) {
@@ -179,6 +195,80 @@ TEST_F(SearchJourney, ATypedPlaceIsLookedUpOnceAndFlownTo) {
     EXPECT_THAT(analyticsEvents(),
                 IsSupersetOf({"main_screen_search_location_tab_location_clicked : param=Nairobi, Kenya",
                               "main_screen_search_location_tab_office_result_clicked : param=nairobi"}));
+}
+
+TEST_F(SearchJourney, WhatIsTypedWhileThePanelOpensIsKept) {
+    launch();
+    app->tapObject("SEARCH button");
+    app->type("lisbon");
+    app->waitText("Lisbon, Portugal");
+    EXPECT_EQ(field().text(), "lisbon");
+
+    app->key(Key::Escape);
+    app->wait(1);
+    app->tapObject("SEARCH button");
+    app->type("\b\b\b\b\b\bnairobi");
+    app->waitText("Nairobi, Kenya");
+    EXPECT_EQ(field().text(), "nairobi");
+
+    // The on-screen keyboard comes with the panel, and stays for a touch on the field that had not yet come to rest.
+    launch(TABLET);
+    app->tapObject("SEARCH button");
+    app->wait(1);
+    const auto keyboardHeight = [&] {
+        return core::required(app->findObject("virtual keyboard"), "The keyboard").transform().position().y;
+    };
+    const float opened = keyboardHeight();
+    app->tapObject("search field");
+    app->wait(0.15);
+    EXPECT_EQ(keyboardHeight(), opened);
+    EXPECT_TRUE(field().isEditing());
+}
+
+TEST_F(SearchJourney, ThePinGoesWhenThePlaceSearchNoLongerNamesAPlace) {
+    launch();
+    console.allow("Task execution failed");
+    console.allow(server.origin());
+    open();
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"cleared", [&] { app->tapObject("clear button"); }},
+        {"nothing found", [&] { app->type(" qqq"); }},
+        {"failed",
+         [&] {
+             watchRequests("geocode", Fault::serverError);
+             app->type(" portugal");
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        server.setFaultHook({});
+        if (!field().text().empty()) app->tapObject("clear button");
+        app->type("Lisbon");
+        app->waitText("Lisbon, Portugal");
+        ASSERT_EQ(placeMarkers().size(), 1);
+
+        end();
+        listed();
+        EXPECT_THAT(placeMarkers(), IsEmpty());
+    }
+}
+
+TEST_F(SearchJourney, ACityIsFoundByItsOtherNames) {
+    launch();
+    open();
+    const std::tuple<const char*, const char*, Coordinate> cases[] = {
+        {"Kiev", "Kyiv, Ukraine", {30.52f, 50.45f}},
+        {"Ulaanbaatar", "Ulan Bator, Mongolia", {106.88f, 47.91f}},
+        {"München", "Munich, Germany", {11.58f, 48.14f}},
+    };
+    for (const auto& [typed, address, position] : cases) {
+        if (!field().text().empty()) app->tapObject("clear button");
+        app->type(typed);
+        app->waitText(address);
+        listed();
+        ASSERT_EQ(placeMarkers().size(), 1) << typed;
+        EXPECT_LT(placeMarkers()[0].degreeDistance(position), 0.1) << typed;
+    }
 }
 
 TEST_F(SearchJourney, AnotherOfThePlacesCanBeChosenAndABandDoesNotLoseTheNextSearch) {

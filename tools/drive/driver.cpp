@@ -236,6 +236,14 @@ SceneObject* Driver::findObject(std::string_view name) const {
     return nullptr;
 }
 
+Rect Driver::rectOf(std::string_view name) const {
+    std::optional<Rect> area = objectArea(_engine->root(), name);
+    if (!area)
+        if (const std::optional<Target> text = textTarget(name)) area = text->area;
+    if (!area) throw DriverError(fmt::format("Nothing is named or shows \"{}\"", name));
+    return {area->x, static_cast<float>(screen().height) - area->max().y, area->width, area->height};
+}
+
 Bitmap Driver::picture() {
     RenderSystem& renderer = RenderSystem::current();
     if (_drawing == Drawing::OnRequest) {

@@ -11,6 +11,7 @@
 #include "drive/frame_log.h"
 #include "engine/engine.h"
 #include "engine/geometry/color.h"
+#include "engine/geometry/shapes.h"
 #include "engine/player/application.h"
 #include "engine/player/options.h"
 #include "engine/touch/hand.h"
@@ -87,6 +88,9 @@ public:
     /// Where a tap would go. They wait for it to be visible and at rest.
     Vector2 positionOfText(std::string_view text);
     Vector2 positionOfObject(std::string_view name);
+
+    /// Of the active object so named, else of the visible text that contains `name`; from the top left, in pixels.
+    Rect rectOf(std::string_view name) const;
 
     /// Of the scene as it is; no time passes.
     Bitmap picture();

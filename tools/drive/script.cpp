@@ -84,6 +84,12 @@ const std::map<std::string, void (*)(const Step&)> STEPS = {
     {"texts", [](const Step& step) { step.print(step.driver.texts()); }},
     {"objects", [](const Step& step) { step.print(step.driver.objects()); }},
     {"screenshot", [](const Step& step) { step.driver.screenshot(step.name()); }},
+    {"rect",
+     [](const Step& step) {
+         const Rect area = step.driver.rectOf(step.name());
+         step.print({fmt::format("rect {}: {} {} {} {}", step.name(), std::lround(area.x), std::lround(area.y),
+                                 std::lround(area.width), std::lround(area.height))});
+     }},
     {"stats", [](const Step& step) { step.print({step.driver.stats().toJson()}); }},
 };
 

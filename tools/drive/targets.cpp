@@ -155,6 +155,23 @@ std::optional<Target> objectTarget(SceneObject& scope, std::string_view name) {
     return best;
 }
 
+std::optional<Rect> objectArea(SceneObject& scope, std::string_view name) {
+    SceneObject* object = nullptr;
+    if (const std::optional<Target> target = objectTarget(scope, name)) object = target->object.get();
+    for (SceneObject* candidate : objectsBeneath(scope))
+        if (!object && isNamed(*candidate, name)) object = candidate;
+    if (!object) return std::nullopt;
+    if (const std::optional<Rect> own = areaOf(*object); own && own->width != 0 && own->height != 0) return own;
+
+    std::optional<Rect> round;
+    for (const SceneObject* part : objectsBeneath(*object)) {
+        const std::optional<Rect> area = areaOf(*part);
+        if (!area || area->width == 0 || area->height == 0 || isFadedOut(*part)) continue;
+        round = round ? Rect::between(glm::min(round->min(), area->min()), glm::max(round->max(), area->max())) : *area;
+    }
+    return round;
+}
+
 std::vector<Target> responsiveTargets(SceneObject& scope) {
     std::vector<Target> targets;
     for (SceneObject* object : objectsBeneath(scope)) {

@@ -46,6 +46,10 @@ std::optional<Target> textTarget(std::string_view text);
 /// represented by one of its parts.
 std::optional<Target> objectTarget(SceneObject& scope, std::string_view name);
 
+/// Where the object draws, on the screen or off it: its own area, else the one round its parts'. The object is the one
+/// `objectTarget` would take, else the first active one so named.
+std::optional<Rect> objectArea(SceneObject& scope, std::string_view name);
+
 /// Everything beneath `scope` that a tap would reach and that responds to one.
 std::vector<Target> responsiveTargets(SceneObject& scope);
 

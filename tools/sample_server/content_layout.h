@@ -19,7 +19,8 @@ inline constexpr std::string_view channelsFolder = "json/channels";
 /// Contours, maps and logos, served under the same path.
 inline constexpr std::string_view assets = "assets";
 
-/// Name, country, country code, latitude and longitude, tab-separated, the most populous place first.
+/// Name, country, country code, latitude, longitude and other names parted by ",", tab-separated, the most populous
+/// place first.
 inline constexpr std::string_view places = "places.tsv";
 
 }  // namespace sample::layout

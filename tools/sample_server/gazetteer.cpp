@@ -63,13 +63,16 @@ Gazetteer::Gazetteer(std::string_view table) {
     std::map<std::string, std::string> countrySlugs;
     for (const auto& line : core::splitLines(table)) {
         const auto cells = core::split(line, '\t');
-        if (cells.size() != 5) throw core::FormatError("Not a place: " + line);
+        if (cells.size() != 6) throw core::FormatError("Not a place: " + line);
         std::string& countrySlug = countrySlugs[cells[1]];
         if (countrySlug.empty()) countrySlug = slugOf(cells[1]);
+        std::vector<std::string> nameSlugs = {slugOf(cells[0])};
+        if (!cells[5].empty())
+            for (const std::string& other : core::split(cells[5], ',')) nameSlugs.push_back(slugOf(other));
         _towns.push_back({
             .place = {cells[0] + ", " + cells[1], {core::parse<double>(cells[4]), core::parse<double>(cells[3])}},
             .country = cells[1],
-            .nameSlug = slugOf(cells[0]),
+            .nameSlugs = std::move(nameSlugs),
             .countrySlug = countrySlug,
             .codeSlug = core::toLower(cells[2]),
         });
@@ -108,7 +111,7 @@ std::vector<Place> Gazetteer::findTowns(const std::string& slug) const {
         double best = 0;
         for (const Reading& reading : readings)
             if (town.countrySlug.starts_with(reading.country) || town.codeSlug == reading.country)
-                best = std::max(best, likeness(town.nameSlug, reading.town));
+                for (const std::string& name : town.nameSlugs) best = std::max(best, likeness(name, reading.town));
         // A town's population is roughly inverse to its rank, once past the few largest.
         if (best > 0) ranked.emplace(best / static_cast<double>(rank + 100), &town.place);
     }

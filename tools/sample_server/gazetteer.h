@@ -19,15 +19,16 @@ public:
     /// Reads the places table of the sample's content. Throws FormatError for a line that is not one of it.
     explicit Gazetteer(std::string_view table);
 
-    /// The likeliest few places for a town's name or its beginning, perhaps followed by its country, or for a country's
-    /// name, whatever their case, accents and punctuation. For "latitude,longitude", that very point.
+    /// The likeliest few places for a town's name, one of its other names, or their beginning, perhaps followed by its
+    /// country, or for a country's name, whatever their case, accents and punctuation. A town is answered with its
+    /// first name. For "latitude,longitude", that very point.
     std::vector<Place> find(std::string_view text) const;
 
 private:
     struct Town {
         Place place;
         std::string country;
-        std::string nameSlug;
+        std::vector<std::string> nameSlugs;  ///< Its name's first.
         std::string countrySlug;
         std::string codeSlug;
     };

@@ -31,7 +31,8 @@ void CanvasScaler::setReferenceResolution(Vector2 resolution) {
 }
 
 float CanvasScaler::scaleFor(const Screen& screen) const {
-    const float scale = askedScale(_values, screen);
+    const float asked = askedScale(_values, screen);
+    const float scale = _values.leastScale ? std::max(asked, _values.leastScale(screen)) : asked;
     return std::isfinite(scale) && scale > 0 ? scale : 1;
 }
 

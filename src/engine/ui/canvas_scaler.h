@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/geometry/math.h"
 #include "engine/scene/component.h"
 
@@ -20,13 +22,15 @@ struct CanvasScalerValues {
     float scaleFactor = 1;
     float referenceDpi = 96;
     Vector2 referenceResolution{800, 600};
+    /// When given, the scale is never less than what it gives for the screen.
+    std::function<float(const Screen&)> leastScale;
 };
 
 /// Says how many pixels a unit of the canvas on its object is.
 class CanvasScaler final : public Component {
 public:
     using Values = CanvasScalerValues;
-    explicit CanvasScaler(const Values& values = {}) : _values(values) {}
+    explicit CanvasScaler(Values values = {}) : _values(std::move(values)) {}
 
     Vector2 referenceResolution() const { return _values.referenceResolution; }
     void setReferenceResolution(Vector2 resolution);

@@ -10,14 +10,17 @@
 #include "scene/panels/link_panel.h"
 #include "scene/panels/search_panel.h"
 #include "scene/widgets/on_screen_keyboard.h"
+#include "engine/render/camera.h"
 #include "scene/widgets/screen_canvas.h"
 #include "ui/components/common/panels_safe_area.h"
+#include "ui/components/scaling/ui_module_scaler.h"
 #include "ui/components/layout/screen_size_changed_detector.h"
 #include "ui/screen/root/large_screen_screen_ui_controller.h"
 #include "ui/screen/root/touch_pc_layout_adjuster.h"
 #include "ui/screen/search/earth_contextual_location_search_manager.h"
 #include "ui/screen/sites/office_panel.h"
 #include "ui/screen/sites/teleport_panel.h"
+#include "view/globe/camera/field_of_view_fitter.h"
 
 namespace kav::scene {
 
@@ -25,12 +28,24 @@ namespace {
 
 constexpr float SAFE_AREA_MARGIN = 16;
 constexpr float TOUCH_PC_KEYBOARD_DPI = 150;
+constexpr Vector2 PLACED_FOR{1280, 800};
 
-SceneObject& screenCanvas(SceneObject& parent) {
+/// Rows of 44 units are 7 mm high and body text of 14 units is 7 pt at this density, where screens are enlarged.
+/// A screen keeps room for the panels' height, so that a small one stays usable at the cost of smaller type.
+constexpr ui::utils::DPIScaleStrategyParameters DENSITY_RULE{
+    ._scaleStartThreshold = 150,
+    ._referenceDpi = 140,
+    ._useReferenceHeight = true,
+    ._referenceHeight = 560,
+};
+
+SceneObject& screenCanvas(SceneObject& parent, const Stage& stage) {
     SceneObject& canvas = parent.addRect("large screen");
     canvas.setActive(false);
-    makeScreenCanvas(canvas, {1280, 800});
+    makeScreenCanvas(canvas, PLACED_FOR, [](const Screen&) { return DENSITY_RULE.getScale(0); });
     canvas.add<ui::utils::ScreenSizeChangedDetector>();
+    canvas.add<view::orbitalPage::camera::FieldOfViewFitter>(
+        {._cameras = {stage.globeCamera, stage.iconsCamera}, ._referenceAspect = PLACED_FOR.x / PLACED_FOR.y});
     return canvas;
 }
 
@@ -62,8 +77,8 @@ void adjustForTouchPCs(SceneObject& canvas, const Toolbar& bar, const OnScreenKe
 
 }  // namespace
 
-LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links) {
-    SceneObject& canvas = screenCanvas(parent);
+LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links, const Stage& stage) {
+    SceneObject& canvas = screenCanvas(parent, stage);
     SceneObject& safeArea = panelsSafeArea(canvas);
     auto& parameters =
         canvas.add<PanelParameters>({.blurToRenderTarget = links.blur, .whiteLine = toolbarLine(canvas)});

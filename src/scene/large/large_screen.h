@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/screen_links.h"
+#include "scene/stage.h"
 
 namespace engine {
 class SceneObject;
@@ -15,7 +16,8 @@ struct LargeScreen {
     ui::screen::ScreenUIController& controller;
 };
 
-/// The layout for desktops, tablets and touch tables: a canvas of at least 1280 by 800 units, inactive until chosen.
-LargeScreen largeScreen(engine::SceneObject& parent, const ScreenLinks& links);
+/// The layout for desktops, tablets and touch tables, inactive until chosen: a canvas of at least 1280 by 800 units,
+/// unless the screen is so dense that its units would be too small to read and touch.
+LargeScreen largeScreen(engine::SceneObject& parent, const ScreenLinks& links, const Stage& stage);
 
 }  // namespace kav::scene

@@ -1,5 +1,7 @@
 #include "scene/large/satellite_group.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
@@ -20,11 +22,11 @@ using ui::utils::UIModuleScaler;
 namespace {
 
 // Places are from the upper left corner of the safe area.
-const Vector2 ICON_CENTRE{34, -26};
+constexpr Vector2 ICON_CENTRE{34, -26};
 const Vector2 LINE_START{34.5f, -64};
-const Vector2 LINE_END{52, -110.5f};
+constexpr Vector2 LINE_END{52, -110.5f};
 const Vector2 SMALL_PANEL_CORNER{56, -82};
-const Vector2 BIG_PANEL_CORNER{452, 0};
+constexpr Vector2 BIG_PANEL_CORNER{452, 0};
 
 constexpr float ICON_DIAMETER = 60;
 constexpr float DOT = 6;
@@ -116,6 +118,27 @@ AutoLoadingTemplate& group(SceneObject& parent) {
     return root.add<SatellitePanelTemplate>();
 }
 
+/// On a screen too narrow for the big panel beside the small one, moves it to the left over the small one's place, and
+/// narrows it if even that is not enough, so that it never leaves the screen. Its line follows it.
+class BigPanelPlacement final : public Component {
+private:
+    void onAfterLayout() override {
+        constexpr float LEFTMOST = ICON_CENTRE.x + ICON_DIAMETER / 2 + 8;
+        const float room = object().parent()->rect().width();
+        RectTransform* panel = object().childCount() > 0 ? &object().child(0).rect() : nullptr;
+        const float scale = panel ? panel->localScale().x : 1;
+        const float x = std::clamp(room - BIG_WIDTH * scale, LEFTMOST, BIG_PANEL_CORNER.x);
+        rect().setAnchoredPosition({x, BIG_PANEL_CORNER.y});
+        if (panel) panel->setSize(Axis::Horizontal, std::min(BIG_WIDTH, (room - x) / scale));
+
+        if (SceneObject* line = object().parent()->findDescendant("big panel line")) {
+            RectTransform& across = line->child(0).rect();
+            across.setSize(Axis::Horizontal, x - 4 - LINE_END.x);
+            line->child(1).rect().setAnchoredPosition({x - 4, LINE_END.y});
+        }
+    }
+};
+
 UIModuleScaler& manualScaler(SceneObject& object) {
     return object.add<UIModuleScaler>({._scaleStrategy = UIModuleScaler::ScaleStrategy::MANUAL});
 }
@@ -189,6 +212,7 @@ SelectedSatelliteGroupProxy& satelliteGroup(SceneObject& canvas, const Toolbar& 
     auto& groupProxy = at(bar.safeArea, "satellite group proxy", {0, 0}).add<SelectedSatelliteGroupProxy>();
     auto& smallProxy = at(bar.safeArea, "small panel proxy", SMALL_PANEL_CORNER).add<SatelliteSmallPanelProxy>();
     auto& bigProxy = at(bar.safeArea, "big panel proxy", BIG_PANEL_CORNER).add<SatelliteBigPanelProxy>();
+    bigProxy.object().add<BigPanelPlacement>();
     auto& parameters = canvas.add<SatellitePanelsAutoTemplateParameters>({
         .blurToRenderTarget = bar.parameters.blurToRenderTarget,
         .backgroundOverlay = shade(canvas),

@@ -19,8 +19,8 @@ using namespace mobile;
 namespace {
 
 constexpr float SITE_ZOOM_LEVEL = 0.55f;
-/// Markers keep their size, and would bury a globe that was fitted into less.
-constexpr float SMALLEST_VIEW = 280;
+/// A phone lying on its side is wide but low: these keys leave room above for the search field and three results.
+constexpr KeyHeights PHONE_KEYS{.lying = 28};
 
 SceneObject& screenCanvas(SceneObject& parent) {
     SceneObject& canvas = parent.addRect("mobile screen");
@@ -35,9 +35,9 @@ ui::screen::ScreenUIController& mobileScreen(SceneObject& parent, const ScreenLi
                                              const Markers& markers) {
     SceneObject& canvas = screenCanvas(parent);
     auto& parameters = canvas.add<PanelParameters>();
-    // In this order, so that the tools' strip does not cover a panel that needs the whole width.
-    const SideBar tools = toolsSide(canvas, parameters, links);
+    // In this order, so that no panel covers the toggle or the strip of the tools.
     const SideBar selection = selectionSide(canvas, parameters);
+    const SideBar tools = toolsSide(canvas, parameters, links);
 
     auto& viewport = canvas.add<view::orbitalPage::camera::MobileViewportController>({
         ._mainCamera = stage.globeCamera,
@@ -47,7 +47,6 @@ ui::screen::ScreenUIController& mobileScreen(SceneObject& parent, const ScreenLi
         ._worldSatellitesContainer = markers.satellites.transform(),
         ._leftPanelProxies = selection.proxies,
         ._rightPanelProxies = tools.proxies,
-        ._minFittedWidth = SMALLEST_VIEW,
     });
     auto& sites = canvas.add<services::earthIconManager::DefaultEarthIconAttachedPanelsService>({
         ._transitionCameraController = stage.transitions,
@@ -62,7 +61,7 @@ ui::screen::ScreenUIController& mobileScreen(SceneObject& parent, const ScreenLi
         ._earthIconAttachedPanelsService = sites,
         ._earthContextualLocationSearchManager =
             canvas.add<ui::screen::searchPanel::EarthContextualLocationSearchManager>(tools.proxy(PanelId::SEARCH)),
-        ._virtualKeyboard = onScreenKeyboard(canvas).keyboard,
+        ._virtualKeyboard = onScreenKeyboard(canvas, PHONE_KEYS).keyboard,
     });
 }
 

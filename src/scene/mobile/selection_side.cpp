@@ -19,9 +19,10 @@ using namespace ui::screen::utils;
 
 namespace {
 
-// A checklist is used while watching the globe; a text can do with a strip of it, and a page with none.
-constexpr PanelWidth CHECKLIST{290, 212};
-constexpr PanelWidth TEXT{290, 256};
+// A checklist is used while watching the globe, and so is a text: upright, each leaves the globe room beside it. A page
+// is read without it.
+constexpr PanelWidth CHECKLIST{290, 188};
+constexpr PanelWidth TEXT{290, 200};
 constexpr PanelWidth PAGE{400, FULL_WIDTH};
 /// Two lines fit only in smaller type.
 constexpr float TITLE_HEIGHT = 38;

@@ -1,5 +1,6 @@
 #include "scene/mobile/side_bar.h"
 
+#include "scene/widgets/lists.h"
 #include "ui/components/scaling/ui_module_scaler.h"
 #include "ui/screen/mobile/mobile_tool_panel_animation_controller.h"
 
@@ -40,6 +41,26 @@ SceneObject& standing(SceneObject& object, Edge edge) {
     return object;
 }
 
+/// Keeps a scrolling column at least as high as its view, so that what follows a spacer stays at the bottom until
+/// the column needs more.
+class FillsItsView final : public Component {
+private:
+    void onAfterLayout() override { object().get<LayoutElement>().setMinHeight(object().parent()->rect().height()); }
+};
+
+SceneObject& stripOn(SceneObject& root, SideBar::Column column) {
+    if (column == SideBar::Column::Fixed) return standing(kav::scene::column(root, "toolbar"), Edge::Left);
+    const ScrollArea area = scrollArea(root, "toolbar");
+    area.content.add<LayoutElement>();
+    area.content.add<FillsItsView>();
+    return standing(area.root, Edge::Left);
+}
+
+SceneObject& buttonsOf(SceneObject& strip) {
+    const auto* view = strip.find<ScrollView>();
+    return view ? view->content().object() : strip;
+}
+
 }  // namespace
 
 Button& squareButton(SceneObject& parent, std::string name, const std::string& sprite) {
@@ -49,14 +70,16 @@ Button& squareButton(SceneObject& parent, std::string name, const std::string& s
     return button;
 }
 
-SideBar::SideBar(SceneObject& canvas, const std::string& name, Edge edge, PanelParameters& parameters)
+SideBar::SideBar(SceneObject& canvas, const std::string& name, Edge edge, PanelParameters& parameters,
+                 Column column)
     : root(standing(canvas.addRect(name), edge)),
       panels(standing(root.addRect("panels"), edge)),
-      buttons(standing(column(root, "toolbar"), Edge::Left)),
+      strip(stripOn(root, column)),
+      buttons(buttonsOf(strip)),
       _edge(edge),
       _parameters(parameters) {
-    paint(buttons, BAR_GROUND);
-    rule(buttons, oppositeOf(edge), theme::BORDER);
+    paint(strip, BAR_GROUND);
+    rule(strip, oppositeOf(edge), theme::BORDER);
 }
 
 SceneObject& SideBar::addPanel(PanelId panelId, const std::string& sprite, PanelRecipe recipe,

@@ -23,7 +23,10 @@ public:
     /// Completes the root of a panel, an inactive object on the bar's edge, with its ToolPanel and its template.
     using PanelRecipe = std::function<ui::screen::utils::AutoLoadingTemplate&(SceneObject& root)>;
 
-    SideBar(SceneObject& canvas, const std::string& name, Edge edge, PanelParameters& parameters);
+    enum class Column { Fixed, Scrolls };
+
+    SideBar(SceneObject& canvas, const std::string& name, Edge edge, PanelParameters& parameters,
+            Column column = Column::Fixed);
 
     /// Returns the panel's button, which the left toolbar offers while one of the `compatible` panels is open.
     SceneObject& addPanel(PanelId panelId, const std::string& sprite, PanelRecipe recipe,
@@ -35,7 +38,8 @@ public:
 
     SceneObject& root;    ///< As wide as the column, and always active.
     SceneObject& panels;  ///< The same.
-    SceneObject& buttons;
+    SceneObject& strip;    ///< As high as the screen, with its ground; it holds `buttons`, or is it.
+    SceneObject& buttons;  ///< A column at least as high as the strip.
     std::vector<Handle<ui::screen::toolbar::MobileToolbarButton>> lights;
     std::vector<Handle<ToolPanelProxy>> proxies;
 

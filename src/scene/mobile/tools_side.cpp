@@ -22,6 +22,8 @@ namespace {
 
 constexpr float MAX_PAGE_WIDTH = 640;
 constexpr float MAX_PAGE_ZOOM = 1.15f;
+/// Upright, what a tool finds or draws on the globe shows beside it.
+constexpr float UPRIGHT_TOOL = 240;
 
 /// A header and a body that takes the rest of the screen's height.
 SideBar::PanelRecipe tool(std::string titleKey, PanelWidth width, std::function<void(const PanelFrame&)> content) {
@@ -89,12 +91,12 @@ void addPanels(SideBar& side, const LinkDisplay& linkDisplay) {
         yieldHeader(frame, 10);
         linkPanel(frame, linkDisplay, true);
     };
-    side.addPanel(PanelId::SEARCH, "search", tool("search.title", {320, FULL_WIDTH}, search));
-    side.addPanel(PanelId::LINK, "link", tool("link.title", {320, 256}, link));
-    side.addPanel(PanelId::FILTERS, "layers", tool("filters.title", {290, 270}, filtersPanel));
+    side.addPanel(PanelId::SEARCH, "search", tool("search.title", {320, UPRIGHT_TOOL}, search));
+    side.addPanel(PanelId::LINK, "link", tool("link.title", {320, UPRIGHT_TOOL}, link));
+    side.addPanel(PanelId::FILTERS, "layers", tool("filters.title", {290, UPRIGHT_TOOL}, filtersPanel));
     side.addPanel(PanelId::ABOUT_US, "info", aboutPage);
     // Until a service word shows it.
-    side.addPanel(PanelId::FOOTPRINTS, "footprint", tool("footprintPanel.title", {290, 220}, footprints))
+    side.addPanel(PanelId::FOOTPRINTS, "footprint", tool("footprintPanel.title", {290, 188}, footprints))
         .setActive(false);
 }
 
@@ -110,8 +112,9 @@ Button& toggle(SceneObject& parent) {
 }  // namespace
 
 SideBar toolsSide(SceneObject& canvas, PanelParameters& parameters, const ScreenLinks& links) {
-    SideBar side(canvas, "tools side", Edge::Right, parameters);
-    side.buttons.setActive(false);
+    // Seven squares fill the short side of a phone: any more scroll.
+    SideBar side(canvas, "tools side", Edge::Right, parameters, SideBar::Column::Scrolls);
+    side.strip.setActive(false);
     withHeight(side.buttons.addRect("room for the toggle"), BAR);
     addPanels(side, links.linkDisplay);
 
@@ -125,7 +128,7 @@ SideBar toolsSide(SceneObject& canvas, PanelParameters& parameters, const Screen
     parameters.toolbarPanel = toggleButton.object().add<ui::screen::toolbar::MobileToolbarPanel>({
         ._toggleButton = toggleButton,
         ._toolbarController = side.addController(),
-        ._toolbar = side.buttons.rect(),
+        ._toolbar = side.strip.rect(),
         ._buttons = side.lights,
     });
     return side;

@@ -67,8 +67,10 @@ void linkPanel(const PanelFrame& frame, const LinkDisplay& globe, bool mobile) {
 
     spacer(form);
     SceneObject& slot = withHeight(panelFooter(form).addRect("message slot"), theme::ROW);
-    Button& behindSearch = paint(slot, TRANSPARENT).object().add<Button>();
-    Button& search = solidButton(slot, "link search button", "link.search");
+    // Only the dim search button lets a tap through to here: the messages above it take theirs.
+    SceneObject& behind = overlay(slot, "behind search");
+    Button& behindSearch = paint(behind, TRANSPARENT).object().add<Button>();
+    Button& search = solidButton(behind, "link search button", "link.search");
     search.rect().setAnchoring(stretched());
     search.setInteractable(false);
 
@@ -86,10 +88,12 @@ void linkPanel(const PanelFrame& frame, const LinkDisplay& globe, bool mobile) {
         ._dataFeature = feature(features, "data"),
         ._searchButton = search,
         ._loadingIndicator = message(slot, "loading", true),
+        ._lookingUpMessage = message(slot, "lookingUp", true),
         ._noConnectionMessage = message(slot, "noConnection"),
         ._emptyFieldMessage = message(slot, "emptyField"),
         ._noLinkFoundMessage = message(slot, "noLinkFound"),
         ._networkErrorMessage = message(slot, "networkError"),
+        ._placeNotFoundMessage = message(slot, "placeNotFound"),
         ._sourcePanel = source.root.rect(),
         ._destinationPanel = destination.root.rect(),
         ._linkResultLayout = results.steps,

@@ -60,13 +60,13 @@ Button& closeKey(SceneObject& keyboard) {
 /// Lays the lines of keys out for the way the screen is held, and has them scaled again when the screen changes.
 class Arrangement final : public Component {
 public:
-    Arrangement(SceneObject& letters, SceneObject& digits, SceneObject& close)
-        : _letters(letters), _digits(digits), _close(close) {}
+    Arrangement(SceneObject& letters, SceneObject& digits, SceneObject& close, KeyHeights keyHeights)
+        : _letters(letters), _digits(digits), _close(close), _keyHeights(keyHeights) {}
 
     void arrange() {
         _screen = screen();
         const bool upright = _screen.height > _screen.width;
-        _keyHeight = upright ? 84 : 54;
+        _keyHeight = upright ? _keyHeights.upright : _keyHeights.lying;
         const int firstLetterLine = upright ? 1 : 0;
         const int lastLine = firstLetterLine + LINES - 1;
         const float digitsLeft = LETTERS_WIDTH + 2 * MARGIN;
@@ -111,6 +111,7 @@ private:
     Handle<SceneObject> _letters;
     Handle<SceneObject> _digits;
     Handle<SceneObject> _close;
+    KeyHeights _keyHeights;
     Screen _screen;
     float _keyHeight = 0;
     bool _movedWhileOpen = false;
@@ -118,7 +119,7 @@ private:
 
 }  // namespace
 
-OnScreenKeyboard onScreenKeyboard(SceneObject& canvas) {
+OnScreenKeyboard onScreenKeyboard(SceneObject& canvas, KeyHeights keyHeights) {
     SceneObject& root = placed(canvas.addRect("keyboard dock"), alongEdge(Edge::Bottom, 0)).addRect("virtual keyboard");
     root.setActive(false);
     root.rect().setAnchoring(pinned({0.5f, 0}, Vector2(0)));
@@ -138,7 +139,7 @@ OnScreenKeyboard onScreenKeyboard(SceneObject& canvas) {
                                                 ._enterSprite = Sprite::named("enter")});
     close.clicked.add(&keyboard, &VirtualKeyboard::dismiss);
     auto& scaler = root.add<VirtualKeyboardScaler>(MAX_WIDTH_CM);
-    root.add<Arrangement>(letters, digits, close.object()).arrange();
+    root.add<Arrangement>(letters, digits, close.object(), keyHeights).arrange();
     return {keyboard, scaler};
 }
 

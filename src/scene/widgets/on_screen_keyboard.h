@@ -11,6 +11,11 @@ struct OnScreenKeyboard {
     ui::utils::components::virtualKeyboard::VirtualKeyboard& keyboard;
     ui::utils::components::virtualKeyboard::VirtualKeyboardScaler& scaler;
 };
-OnScreenKeyboard onScreenKeyboard(engine::SceneObject& canvas);
+/// In units, before the keyboard is scaled to its width.
+struct KeyHeights {
+    float upright = 84;
+    float lying = 54;
+};
+OnScreenKeyboard onScreenKeyboard(engine::SceneObject& canvas, KeyHeights keyHeights = {});
 
 }  // namespace kav::scene

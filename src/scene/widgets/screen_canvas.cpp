@@ -9,10 +9,23 @@ namespace kav::scene {
 
 using namespace engine;
 
-void makeScreenCanvas(SceneObject& object, Vector2 size, int sortingOrder) {
+namespace {
+
+void makeScreenCanvas(SceneObject& object, CanvasScaler::Values scaling, int sortingOrder) {
     object.setLayer(layers::SCREEN);
-    object.add<CanvasScaler>({.mode = ScaleMode::Expand, .referenceResolution = size});
+    object.add<CanvasScaler>(std::move(scaling));
     object.add<Canvas>({.sortingOrder = sortingOrder});
+}
+
+}  // namespace
+
+void makeScreenCanvas(SceneObject& object, Vector2 size, int sortingOrder) {
+    makeScreenCanvas(object, {.mode = ScaleMode::Expand, .referenceResolution = size}, sortingOrder);
+}
+
+void makeScreenCanvas(SceneObject& object, Vector2 size, std::function<float(const Screen&)> leastScale) {
+    makeScreenCanvas(
+        object, {.mode = ScaleMode::Expand, .referenceResolution = size, .leastScale = std::move(leastScale)}, 0);
 }
 
 }  // namespace kav::scene

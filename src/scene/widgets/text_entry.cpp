@@ -16,6 +16,8 @@ constexpr TextStyle ENTRY{.font = Font::Regular, .size = 15};
 constexpr float CARET_WIDTH = 3;  ///< The left half is the gap after the text.
 constexpr float CARET_HEIGHT = 20;
 constexpr float INSET = 14;
+/// A hint that is longer than its field takes two lines, in smaller type if need be, rather than losing its end.
+constexpr BestFit HINT_FIT{12, ENTRY.size};
 
 /// Slides its object to the left as far as it takes to keep an active caret inside the parent.
 class FollowsCaret final : public Component {
@@ -53,7 +55,12 @@ TextEntry textEntry(SceneObject& parent, std::string name, std::string placehold
     SceneObject& window = root.addRect("window");
     window.add<LayoutElement>({.minHeight = theme::ROW, .flexibleWidth = 1});
     window.add<RectClip>();
-    Text& placeholder = says(label(window, ENTRY, theme::QUIET.withAlpha(0.75f)), std::move(placeholderKey));
+    Text& placeholder = says(text(window, {.style = ENTRY,
+                                           .color = theme::QUIET.withAlpha(0.75f),
+                                           .wrap = true,
+                                           .bestFit = HINT_FIT,
+                                           .raycastTarget = false}),
+                             std::move(placeholderKey));
     placeholder.rect().setAnchoring(stretched({.left = CARET_WIDTH + 1, .right = INSET}));
 
     SceneObject& line = overlay(window, "line");

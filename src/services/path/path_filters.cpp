@@ -1,7 +1,10 @@
 #include "services/path/path_filters.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "core/errors.h"
 #include "model/places/teleport.h"
 #include "model/satellites/satellite.h"
 
@@ -67,9 +70,14 @@ FootprintInfoPathFilter::ListTask FootprintInfoPathFilter::Filter(const List& in
     const auto keepCovering = [candidates, footprintUtils = _footprintUtils,
                                place = parameters.EndCoordinate()](const std::vector<FootprintPtr>& geometries) {
         List covering;
-        for (size_t i = 0; i < candidates.size(); ++i)
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            // The content has it, so it could not be read: saying that it covers nothing would be a guess.
+            if (!geometries[i] && candidates[i]->geojson)
+                throw core::IoError(
+                    fmt::format("The coverage {} could not be loaded", candidates[i]->name.value_or("")));
             if (geometries[i] && footprintUtils->IsPointInside(place.longitude, place.latitude, *geometries[i]))
                 covering.push_back(candidates[i]);
+        }
         return covering;
     };
     return Tasks::continueWith(Tasks::map(candidates, load), keepCovering);

@@ -28,7 +28,7 @@ public:
 };
 
 /// Keeps the footprints that have the band and the feature and cover the destination. Only those that have both are
-/// loaded, all at once; one without a geometry is dropped.
+/// loaded, all at once; one without a geometry is dropped, but one whose geometry could not be read fails the filter.
 class FootprintInfoPathFilter final : public PathRequestFilter<model::FootprintInfo> {
 public:
     FootprintInfoPathFilter(std::shared_ptr<model::KAVDataRepository> dataRepository,

@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "async/tasks.h"
-#include "core/text.h"
 #include "model/satellites/searchable_entity.h"
 
 namespace kav::services::search {
 
-bool mentions(const model::SearchableEntity& entity, const std::string& wanted) {
+bool mentions(const model::SearchableEntity& entity, const core::TextFinder& wanted) {
     const std::vector<model::OptionalText> texts = entity.searchableTexts();
-    return std::any_of(texts.begin(), texts.end(), [&](const model::OptionalText& text) {
-        return text && core::contains(core::toLower(*text), wanted);
-    });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const model::OptionalText& text) { return text && wanted.isIn(*text); });
 }
 
 DefaultSearch::DefaultSearch(SearchCategory category, std::string text, bool allowBand,
@@ -28,7 +26,8 @@ SearchResultsTask DefaultSearch::getResults(const geocoding::GeoCodingResultPtr&
 
 SearchResultsPtr DefaultSearch::find(SearchBand band) const {
     std::vector<model::SearchableEntityPtr> entities = _searchCategoryHandler(band);
-    std::erase_if(entities, [this](const auto& entity) { return !mentions(*entity, _text); });
+    const core::TextFinder wanted(_text);
+    std::erase_if(entities, [&](const auto& entity) { return !mentions(*entity, wanted); });
     return std::make_shared<SearchResults>(_category, _text, std::move(entities), band, nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/text_finder.h"
 #include "services/search/search_service.h"
 
 namespace kav::services::search {
@@ -9,8 +10,8 @@ namespace kav::services::search {
 /// Gives the entities of one category that match a band.
 using SearchableEntityTypeProvider = std::function<std::vector<model::SearchableEntityPtr>(SearchBand)>;
 
-/// Whether one of the entity's searchable texts, in lower case, contains `wanted`.
-bool mentions(const model::SearchableEntity& entity, const std::string& wanted);
+/// Whether one of the entity's searchable texts holds the text wanted, whatever their case and accents.
+bool mentions(const model::SearchableEntity& entity, const core::TextFinder& wanted);
 
 /// A search for a text among the entities of one category, done anew for every request.
 class DefaultSearch final : public Search {

@@ -63,7 +63,7 @@ class SearchService {
 public:
     virtual ~SearchService() = default;
 
-    /// `text` is looked for as it stands in lower-cased texts, so the caller lower-cases it.
+    /// `text` is looked for whatever the case and accents, of its letters and of those it is looked for in.
     virtual halcyra::async::TaskPtr<SearchPtr> searchCategory(SearchCategory category, const std::string& text) = 0;
     /// That of the latest call, whether or not its task was started.
     virtual SearchCategory lastSearchCategory() const = 0;

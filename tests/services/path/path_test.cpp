@@ -23,6 +23,9 @@ constexpr Coordinate TOKYO(140, 36);
 
 class LinkPaths : public support::FleetTest {
 protected:
+    // The coverage "lost" cannot be had, which fails every search that needs it: only one test asks for that.
+    LinkPaths() { std::erase(fleet.teleport("Turin")->footprint_ids, 32); }
+
     PathsTask request(const PathRequestParameters& parameters = {GENEVA, SearchBand::KU_BAND, SearchFeature::NONE}) {
         return service<PathService>().GetPath(parameters, std::make_shared<DefaultPathRequestSorter>());
     }
@@ -91,6 +94,12 @@ TEST_F(LinkPaths, FailOnceForBrokenGeometriesAndForAnUnknownStatus) {
     content.failing.clear();
     fleet.teleport("Miami")->status = "leased";
     EXPECT_EQ(errorOf(request()), "Unknown teleport status : leased");
+}
+
+TEST_F(LinkPaths, FailForACoverageThatCannotBeHadButOnlyWhereItIsNeeded) {
+    fleet.teleport("Turin")->footprint_ids.push_back(32);
+    EXPECT_EQ(errorOf(request()), "The coverage lost could not be loaded");
+    EXPECT_EQ(waysFor({GENEVA, SearchBand::KA_BAND, SearchFeature::NONE}), "Turin/KAV-2/alps");
 }
 
 TEST_F(LinkPaths, AreTracedInTheLog) {

@@ -38,13 +38,14 @@ TEST_F(Searching, FindsByCategoryTextAndBand) {
         {Category::SATELLITE, "", SearchBand::KU_BAND, "KAV-2, KAV-3, KAV-10"},
         {Category::SATELLITE, "", SearchBand::C_BAND, "KAV-10"},  // KAV-2's C footprint cannot be drawn.
         {Category::SATELLITE, "kav-1", SearchBand::ALL, "KAV-10"},
-        {Category::SATELLITE, "KAV", SearchBand::ALL, ""},
+        {Category::SATELLITE, "KAV", SearchBand::ALL, "KAV-2, KAV-3, KAV-7, KAV-10"},
         {Category::FOOTPRINT, "", SearchBand::ALL, "europe, europe tv, alps, wide, lost, atlantic, americas"},
         {Category::FOOTPRINT, "kav-2", SearchBand::KU_BAND, "europe, europe tv"},
         {Category::TELEPORT, "", SearchBand::KA_BAND, "Athens, Cologne, Miami, Turin"},
         {Category::TELEPORT, "i", SearchBand::ALL, "Miami, Turin"},
         {Category::OFFICE, "", SearchBand::C_BAND, "Dubai, Paris"},
         {Category::OFFICE, "étoile", SearchBand::ALL, "Paris"},
+        {Category::OFFICE, "l'etoile", SearchBand::ALL, "Paris"},
     };
     for (const auto& [category, text, band, expected] : cases) {
         const SearchPtr made = search(category, text);

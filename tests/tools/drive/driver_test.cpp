@@ -166,6 +166,17 @@ TEST_F(DriverTest, ScriptsPrintAndTakePictures) {
     EXPECT_THAT(run("wait 0.5\nstats"), testing::StartsWith(R"({"frames": 30, "drawn": 15, "median_ms": )"));
 }
 
+TEST_F(DriverTest, ScriptsPrintWhereThingsAreEvenOffTheScreen) {
+    start();
+    box(*canvas, "ok", {0, 0}).add<Text>({.text = "One"});
+    SceneObject& group = canvas->addChild("group");
+    box(group, "low", {-100, -200});
+    box(group, "right", {300, 0});
+    EXPECT_EQ(run("rect ok\nrect group\nrect On"),
+              "rect ok: 160 135 80 30\nrect group: 60 135 480 230\nrect On: 160 142 27 17\n");
+    EXPECT_THAT([&] { run("rect nothing"); }, ThrowsMessage<DriverError>(HasSubstr("Nothing is named")));
+}
+
 TEST_F(DriverTest, AStepThatCannotBeDoneEndsTheScriptAndNamesItsLine) {
     start(Drawing::OnRequest, 0.2);
     for (const std::string step : {"jump", "tap 1", "tap a b", "wait 1e30", "key F1", "resize 0x0", "tap-text"})

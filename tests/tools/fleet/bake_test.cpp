@@ -7,6 +7,7 @@
 #include "bake/fleet/angles.h"
 #include "bake/fleet/canvas.h"
 #include "bake/fleet/fleet.h"
+#include "bake/fleet/places_table.h"
 #include "core/errors.h"
 #include "core/files.h"
 #include "support/temporary_folder.h"
@@ -104,6 +105,25 @@ TEST(FleetDescription, AMistakeIsReportedWithItsFileAndLine) {
                     ThrowsMessage<core::FormatError>(
                         testing::AllOf(HasSubstr(mistake.file + std::string(":3: ")), HasSubstr(mistake.message))));
     }
+}
+
+TEST(PlacesTable, GivesACityItsOtherNamesAndRefusesThoseOfACityItLacks) {
+    const std::vector<City> cities = {
+        {.name = "Kyiv", .countryCode = "UA", .position = {30.5238, 50.4547}},
+        {.name = "Munich", .countryCode = "DE", .position = {11.5755, 48.1374}},
+        {.name = "Munich", .countryCode = "US", .position = {-98.1, 48.7}},
+    };
+    const support::TemporaryFolder folder;
+    const std::string names = folder / "place_names.txt";
+    core::writeFile(names, "# A comment\n\nMunich | DE | München,  Muenchen\nKyiv | UA | Kiev\n");
+    EXPECT_EQ(placesTable(cities, names),
+              "Kyiv\tUkraine\tUA\t50.4547\t30.5238\tKiev\n"
+              "Munich\tGermany\tDE\t48.1374\t11.5755\tMünchen,Muenchen\n"
+              "Munich\tUnited States\tUS\t48.7000\t-98.1000\t\n");
+
+    core::writeFile(names, "# A comment\n\nMunich | AT | München\n");
+    EXPECT_THAT([&] { placesTable(cities, names); },
+                ThrowsMessage<core::FormatError>(HasSubstr("place_names.txt:3: No city Munich in AT")));
 }
 
 TEST(Canvas, CoversEachPixelByItsShareOfTheShape) {

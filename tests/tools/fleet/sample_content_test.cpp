@@ -4,6 +4,7 @@
 #include <set>
 
 #include "async/tasks.h"
+#include "bake/fleet/slug.h"
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -23,6 +24,7 @@
 #include "services/content/kav_resource_accessor.h"
 #include "services/path/path_filters.h"
 #include "services/path/path_service.h"
+#include "services/search/default_search_service.h"
 
 namespace sample {
 namespace {
@@ -31,6 +33,7 @@ using namespace kav::model;
 using namespace kav::services::kavResourceAccessor;
 using namespace kav::services::path;
 using kav::services::search::SearchBand;
+using kav::services::search::SearchCategory;
 using kav::services::search::SearchFeature;
 using kav::utils::JsonSerializer;
 using support::resultOf;
@@ -155,6 +158,35 @@ TEST_F(SampleContentTest, ThePackagedFleetReadsWithoutTheServer) {
     const auto connections = JsonSerializer::Deserialize<Connections>(fibre.value(), kav::utils::geometryConverters());
     ASSERT_TRUE(connections);
     EXPECT_EQ(connections->paths.size(), 19);
+}
+
+/// A name as the keys of the on-screen keyboard give it: each word in plain lower-case letters.
+std::string typedOnScreen(const std::string& name) {
+    std::vector<std::string> words;
+    for (const std::string& word : core::split(name, ' ')) words.push_back(bake::fleet::slugOf(word));
+    return core::join(words, " ");
+}
+
+TEST_F(SampleContentTest, EverySiteAndSatelliteIsFoundFromTheKeysOfTheOnScreenKeyboard) {
+    kav::services::search::DefaultSearchService search(get<KAVDataRepository>(), get<KAVResourceAccessor>());
+    const auto shownName = [](const SearchableEntityPtr& entity) {
+        if (const auto* satellite = dynamic_cast<const Satellite*>(entity.get())) return satellite->title.value();
+        if (const auto* office = dynamic_cast<const Office*>(entity.get())) return office->title.value();
+        return dynamic_cast<const Teleport&>(*entity).name.value();
+    };
+    const auto find = [&](SearchCategory category, const std::string& text) {
+        return resultOf(resultOf(search.searchCategory(category, text))->getResults())->results();
+    };
+
+    std::set<std::string> typedWithoutAccents;
+    for (const SearchCategory category : {SearchCategory::SATELLITE, SearchCategory::TELEPORT, SearchCategory::OFFICE})
+        for (const SearchableEntityPtr& entity : find(category, "")) {
+            const std::string name = shownName(entity);
+            const std::string typed = typedOnScreen(name);
+            if (typed != core::toLower(name)) typedWithoutAccents.insert(name);
+            EXPECT_THAT(find(category, typed), testing::Contains(entity)) << name << " as " << typed;
+        }
+    EXPECT_THAT(typedWithoutAccents, testing::IsSupersetOf({"KAV Ipê", "Bajío", "Mälaren", "Kraków", "Panamá"}));
 }
 
 TEST_F(SampleContentTest, LinksAreFoundFromLisbonToNairobiAndOnBothSidesOfTheDateLine) {

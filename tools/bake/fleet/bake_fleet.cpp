@@ -1,15 +1,13 @@
 #include "bake/fleet/bake_fleet.h"
 
 #include <fmt/core.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <filesystem>
-#include <map>
 
 #include "bake/fleet/cartographer.h"
 #include "bake/fleet/documents.h"
 #include "bake/fleet/logo.h"
+#include "bake/fleet/places_table.h"
 #include "bake/parallel.h"
 #include "core/files.h"
 #include "engine/image/codec.h"
@@ -59,26 +57,6 @@ void writeAssets(const Fleet& fleet, const Cartographer& cartographer, const Typ
     });
 }
 
-std::string countryName(const std::string& code) {
-    icu::UnicodeString name;
-    std::string text;
-    return icu::Locale("", code.c_str()).getDisplayCountry(icu::Locale::getEnglish(), name).toUTF8String(text);
-}
-
-std::string placesTable(const std::vector<City>& cities) {
-    // Where ICU's name is not what people would type.
-    std::map<std::string, std::string> countries = {
-        {"CD", "DR Congo"}, {"CG", "Congo"}, {"HK", "Hong Kong"}, {"MM", "Myanmar"}, {"MO", "Macao"}};
-    std::string table;
-    for (const City& city : cities) {
-        std::string& country = countries[city.countryCode];
-        if (country.empty()) country = countryName(city.countryCode);
-        table += fmt::format("{}\t{}\t{}\t{:.4f}\t{:.4f}\n", city.name, country, city.countryCode, city.position.lat,
-                             city.position.lon);
-    }
-    return table;
-}
-
 }  // namespace
 
 void bakeFleet(const Folders& folders, const FleetFolders& fleetFolders) {
@@ -89,7 +67,8 @@ void bakeFleet(const Folders& folders, const FleetFolders& fleetFolders) {
                                     typefaces);
 
     writeAssets(fleet, cartographer, typefaces, fleetFolders.sample);
-    core::writeFile(under(fleetFolders.sample, layout::places), placesTable(cities));
+    core::writeFile(under(fleetFolders.sample, layout::places),
+                    placesTable(cities, under(fleetFolders.description, "place_names.txt")));
     writeDocuments(fleet, under(fleetFolders.sample, layout::documents));
     writeDocuments(fleet, folders.resources);
     core::writeFile(under(folders.resources, "connections.json"), connectionsDocument(fleet));

@@ -12,9 +12,13 @@ namespace kav::ui::utils {
 using namespace engine;
 
 float DPIScaleStrategyParameters::getScale(const RectTransform& rectangle) const {
+    return getScale(rectangle.height());
+}
+
+float DPIScaleStrategyParameters::getScale(float moduleHeight) const {
     const float dpi = _debug ? _debugDPI : screen().dpi;
     const float byDensity = dpi < _scaleStartThreshold ? 1 : dpi / _referenceDpi;
-    const float height = _useReferenceHeight ? _referenceHeight : rectangle.height();
+    const float height = _useReferenceHeight ? _referenceHeight : moduleHeight;
     return std::min(byDensity, _maxScreenHeightRatio * static_cast<float>(screen().height) / height);
 }
 

@@ -17,6 +17,8 @@ struct DPIScaleStrategyParameters {
 
     /// What keeps the module at about the same physical size, as far as the screen's height allows.
     float getScale(const engine::RectTransform& rectangle) const;
+    /// The same for a module of that height, in units.
+    float getScale(float moduleHeight) const;
 };
 
 struct UIModuleScalerValues {

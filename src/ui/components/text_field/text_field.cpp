@@ -79,6 +79,7 @@ void TextField::endEdition() {
     keyboard().opened.removeAll(this);
     _areaClickWatcher.clickDetected.removeAll(this);
     _areaClickWatcher.disable();
+    _keyboardArea.reset();
     setEnabled(false);
 }
 
@@ -87,8 +88,18 @@ void TextField::keyboardService_onNewCharTyped(char32_t character) {
 }
 
 void TextField::keyboardService_onOpened(const engine::Rect& usedArea) {
+    _keyboardArea = usedArea;
     _areaClickWatcher.enable(AreaClickWatcher::ClickState::OUTSIDE);
-    _areaClickWatcher.setAreas({usedArea, EngineUIHelper::getScreenRect(rect())});
+    watchAreas();
+}
+
+// The keyboard may have come while the field was still moving in with its panel.
+void TextField::onAfterLayout() {
+    if (_keyboardArea) watchAreas();
+}
+
+void TextField::watchAreas() {
+    _areaClickWatcher.setAreas({*_keyboardArea, EngineUIHelper::getScreenRect(rect())});
 }
 
 void TextField::keyboardService_onDismissed() {

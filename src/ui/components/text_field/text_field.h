@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "infrastructure/container/description.h"
 #include "ui/components/keyboard/keyboard_service.h"
 #include "ui/components/lists/area_click_watcher.h"
@@ -45,16 +47,19 @@ public:
 
 private:
     void onCreated() override;
+    void onAfterLayout() override;
     void showText();
     KeyboardService& keyboard() const;
     void keyboardService_onNewCharTyped(char32_t character);
     void keyboardService_onOpened(const engine::Rect& usedArea);
     void keyboardService_onDismissed();
+    void watchAreas();
 
     bool _isEditing = false;
     std::string _text;
     std::shared_ptr<KeyboardService> _keyboardService;
     AreaClickWatcher _areaClickWatcher;
+    std::optional<engine::Rect> _keyboardArea;  ///< Once the keyboard has opened for this edition.
 };
 
 }  // namespace kav::ui::utils::components::textField

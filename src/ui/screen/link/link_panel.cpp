@@ -102,6 +102,19 @@ void LinkPanel::onFrame() {
     _views->setPreferredHeight(wantedHeight(searching ? *_searchPanel : _linkResultPanel->rect()));
 }
 
+void LinkPanel::show(Vector2 animationStartPosition, bool useHorizontalLinks) {
+    AnimatedToolPanel::show(animationStartPosition, useHorizontalLinks);
+    bool lookedUp = false;
+    for (End* end : {&_source, &_destination}) {
+        const std::string& text = end->field->text();
+        if (text.empty() || (end->lookUp == LookUp::DONE && end->selected)) continue;
+        end->lookUp = LookUp::UNDER_WAY;
+        lookUp(*end, ++end->searchId, text);
+        lookedUp = true;
+    }
+    if (lookedUp) RefreshSearch();
+}
+
 void LinkPanel::hide(bool immediate, Callback closeFinished) {
     endEditions();
     AnimatedToolPanel::hide(immediate, [this, finished = std::move(closeFinished)] {
@@ -118,26 +131,42 @@ void LinkPanel::Close() {
 void LinkPanel::updateResults(End& end, const std::string& text) {
     logger.Debug("Search for {1} location \"{0}\"", text, end.role);
     ++end.searchId;
-    if (!text.empty()) return startRoutine(executeSearchAfterDelay(end, end.searchId, text));
-
-    showPlaces(end, {});
-    end.selected = nullptr;
+    if (text.empty()) {
+        end.lookUp = LookUp::DONE;
+        takePlaces(end, {});
+        return;
+    }
+    end.lookUp = LookUp::UNDER_WAY;
+    startRoutine(executeSearchAfterDelay(end, end.searchId, text));
     RefreshSearch();
 }
 
 Routine LinkPanel::executeSearchAfterDelay(End& end, int id, std::string text) {
     co_await seconds(LOCATION_SEARCH_DELAY);
-    if (id != end.searchId) co_return;
+    if (id == end.searchId) lookUp(end, id, text);
+}
 
-    const auto onAnswer = [&end, id](const SearchPtr& search) {
-        if (id == end.searchId) showPlaces(end, search->availableLocations());
+void LinkPanel::lookUp(End& end, int id, const std::string& text) {
+    const auto onAnswer = [this, &end, id](const SearchPtr& search) {
+        if (id != end.searchId) return;
+        end.lookUp = LookUp::DONE;
+        takePlaces(end, search->availableLocations());
     };
     const auto onFailure = [this, &end, id, text](const std::exception_ptr&) {
         if (id != end.searchId) return;
         logger.Info("Location search has failed, showing the no connection message (location was : \"{0}\")", text);
-        ShowMessageOnButtonSlot(MessageType::NO_CONNECTION);
+        end.lookUp = LookUp::FAILED;
+        RefreshSearch();
     };
     TaskExecutor::startFor(*this, _searchService->searchCategory(SearchCategory::LOCATION, text), onAnswer, onFailure);
+}
+
+void LinkPanel::takePlaces(End& end, std::vector<GeoCodingResultPtr> places) {
+    // Forgotten first, so that the box's choice of its first place, if any, is a change and the one refresh.
+    end.selected = nullptr;
+    const bool choosesOne = !places.empty();
+    showPlaces(end, std::move(places));
+    if (!choosesOne) RefreshSearch();
 }
 
 void LinkPanel::showPlaces(End& end, std::vector<GeoCodingResultPtr> places) {
@@ -148,7 +177,9 @@ void LinkPanel::showPlaces(End& end, std::vector<GeoCodingResultPtr> places) {
 
 void LinkPanel::select(End& end, const ListElement& element) {
     const auto place = std::find_if(end.places.begin(), end.places.end(), [&](auto& p) { return element == p; });
-    end.selected = place == end.places.end() ? nullptr : *place;
+    const GeoCodingResultPtr chosen = place == end.places.end() ? nullptr : *place;
+    if (chosen == end.selected) return;
+    end.selected = chosen;
     RefreshSearch();
     if (end.selected) _locationFocuser->centerOnLocation(end.selected->coordinate(), true);
 }
@@ -184,13 +215,25 @@ void LinkPanel::RefreshSearch() {
     }
     _searchButton->setInteractable(false);
     ++_searchId;
+    // The card would show a link that the fields no longer ask for; what comes next is said beneath them.
+    if (_linkResultPanel->isOpened()) ResetSearch();
 
-    if (_destination.selected) {
-        ShowMessageOnButtonSlot(MessageType::LOADING);
-        if (const auto band = bandOf(_bandRadioGroup->selectedValue())) findPaths(*band);
-    } else if (_loadingIndicator->activeSelf()) {
-        ShowMessageOnButtonSlot(MessageType::SEARCH_BUTTON);  // What was loading has just been overtaken.
-    }
+    if (const auto hindered = hindrance()) return ShowMessageOnButtonSlot(*hindered);
+    if (!_destination.selected) return ShowMessageOnButtonSlot(MessageType::SEARCH_BUTTON);
+    ShowMessageOnButtonSlot(MessageType::LOADING);
+    if (const auto band = bandOf(_bandRadioGroup->selectedValue())) findPaths(*band);
+}
+
+std::optional<LinkPanel::MessageType> LinkPanel::hindrance() const {
+    const std::array ends = {&_destination, &_source};
+    const auto any = [&](auto stands) {
+        return std::any_of(ends.begin(), ends.end(),
+                           [&](const End* end) { return !end->field->text().empty() && stands(*end); });
+    };
+    if (any([](const End& end) { return end.lookUp == LookUp::UNDER_WAY; })) return MessageType::LOOKING_UP;
+    if (any([](const End& end) { return end.lookUp == LookUp::FAILED; })) return MessageType::NO_CONNECTION;
+    if (any([](const End& end) { return !end.selected; })) return MessageType::PLACE_NOT_FOUND;
+    return std::nullopt;
 }
 
 void LinkPanel::findPaths(SearchBand band) {
@@ -224,6 +267,8 @@ void LinkPanel::ShowMessageOnButtonSlot(MessageType type) {
         {MessageType::EMPTY_FIELD, *_emptyFieldMessage, "empty_field"},
         {MessageType::NO_LINK_FOUND, *_noLinkFoundMessage, "no_link_found"},
         {MessageType::NETWORK_ERROR, *_networkErrorMessage, "network_error"},
+        {MessageType::LOOKING_UP, *_lookingUpMessage},
+        {MessageType::PLACE_NOT_FOUND, *_placeNotFoundMessage},
     };
     for (const Item& item : items) {
         item.object.setActive(item.type == type);
@@ -234,7 +279,8 @@ void LinkPanel::ShowMessageOnButtonSlot(MessageType type) {
 }
 
 void LinkPanel::LaunchSearchEvenIfButtonIsDisabled() {
-    if (!_searchButton->interactable()) ShowMessageOnButtonSlot(MessageType::EMPTY_FIELD);
+    if (!_searchButton->interactable() && _destinationInputField->text().empty())
+        ShowMessageOnButtonSlot(MessageType::EMPTY_FIELD);
 }
 
 void LinkPanel::LaunchSearch() {
@@ -296,6 +342,8 @@ void LinkPanel::SwapSourceAndDestination() {
 }
 
 void LinkPanel::OnReset() {
+    // At once, so that the result gives the globe back before whoever resets it puts it in order.
+    if (_linkResultPanel->isOpened()) ResetSearch();
     _sourceInputField->setText("");
     _destinationInputField->setText("");
     _searchButton->setInteractable(false);

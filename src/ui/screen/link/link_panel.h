@@ -48,10 +48,12 @@ struct LinkPanelValues {
     Handle<Checkbox> _dataFeature;
     Handle<engine::Button> _searchButton;
     Handle<engine::SceneObject> _loadingIndicator;
+    Handle<engine::SceneObject> _lookingUpMessage;  ///< A place is being looked up.
     Handle<engine::SceneObject> _noConnectionMessage;
     Handle<engine::SceneObject> _emptyFieldMessage;
     Handle<engine::SceneObject> _noLinkFoundMessage;
     Handle<engine::SceneObject> _networkErrorMessage;
+    Handle<engine::SceneObject> _placeNotFoundMessage;
     Handle<engine::RectTransform> _sourcePanel;  ///< The two blocks that change places.
     Handle<engine::RectTransform> _destinationPanel;
     Handle<engine::LayoutGroup> _linkResultLayout;
@@ -60,7 +62,8 @@ struct LinkPanelValues {
 };
 
 /// The link assistant: a destination, perhaps a source, and a band give the links that can serve them.
-/// The answer or failure of a search that something newer has overtaken changes nothing.
+/// The answer or failure of a search that something newer has overtaken changes nothing. Links are looked for only
+/// once each field with a text has its place, and the results never stay on a change of the fields.
 class LinkPanel final : public AnimatedToolPanel, private LinkPanelValues {
 public:
     static constexpr float LOCATION_SEARCH_DELAY = 1;
@@ -68,7 +71,16 @@ public:
     static constexpr float TRANSITION_DURATION = 0.33f;
 
     /// What stands in the slot beneath the fields.
-    enum class MessageType { SEARCH_BUTTON, LOADING, NO_CONNECTION, EMPTY_FIELD, NO_LINK_FOUND, NETWORK_ERROR };
+    enum class MessageType {
+        SEARCH_BUTTON,
+        LOADING,
+        NO_CONNECTION,
+        EMPTY_FIELD,
+        NO_LINK_FOUND,
+        NETWORK_ERROR,
+        LOOKING_UP,
+        PLACE_NOT_FOUND,
+    };
 
     using Values = LinkPanelValues;
     explicit LinkPanel(Values values) : AnimatedToolPanel(PanelId::LINK), Values(std::move(values)) {}
@@ -82,6 +94,8 @@ public:
                view::orbitalPage::camera::GestureProvider& gestureProvider,
                view::orbitalPage::camera::CameraPositionController& cameraPositionController);
 
+    /// Looks up again the texts whose look-up closing the panel cut short.
+    void show(engine::Vector2 animationStartPosition, bool useHorizontalLinks) override;
     void hide(bool immediate, Callback closeFinished) override;
     void Close();
 
@@ -108,14 +122,18 @@ public:
     void OnReset();
 
 private:
+    /// Where the look-up of a field's text stands.
+    enum class LookUp { DONE, UNDER_WAY, FAILED };
+
     /// One end of the link.
     struct End {
         const char* role;
         Handle<TextField> field;
         Handle<ComboBox> comboBox;
         int searchId = 0;
+        LookUp lookUp = LookUp::DONE;  ///< Of the text the field holds.
         std::vector<GeoCodingResultPtr> places;
-        GeoCodingResultPtr selected;
+        GeoCodingResultPtr selected;  ///< Stays while a new text is looked up, but is then not used.
     };
 
     void onFrame() override;
@@ -123,7 +141,11 @@ private:
     void listenTo(End& end);
     void updateResults(End& end, const std::string& text);
     engine::Routine executeSearchAfterDelay(End& end, int id, std::string text);
+    void lookUp(End& end, int id, const std::string& text);
+    void takePlaces(End& end, std::vector<GeoCodingResultPtr> places);
     static void showPlaces(End& end, std::vector<GeoCodingResultPtr> places);
+    /// What keeps links from being looked for, if anything.
+    std::optional<MessageType> hindrance() const;
     void select(End& end, const ListElement& element);
     void findPaths(services::search::SearchBand band);
     void fillFieldAt(engine::Vector2 screenPosition);

@@ -10,6 +10,7 @@
 #include "model/satellites/satellite.h"
 #include "services/icons/earth_icon_manager.h"
 #include "services/markers/static_markers_service.h"
+#include "services/selection/selection_service.h"
 #include "ui/components/common/animation_utils.h"
 #include "ui/screen/search/location_focuser.h"
 #include "view/globe/camera/transition_camera_controller.h"
@@ -23,6 +24,7 @@ using namespace engine;
 using services::earthIconManager::EarthIconManager;
 using services::earthIconManager::EarthIconType;
 using services::staticMarkers::StaticMarkersService;
+using DisplayMode = StaticMarkersService::SatelliteDisplayMode;
 using ui::utils::AnimationUtils;
 
 namespace {
@@ -35,13 +37,25 @@ std::string inCapitals(const model::OptionalText& name) {
 
 void LinkResultPanel::describe(tarvo::Description<LinkResultPanel>& type) {
     type.autoInject(&LinkResultPanel::_locationFocuser, "_locationFocuser");
-    type.injectionMethod(&LinkResultPanel::setup, "staticMarkersService", "earthIconManager");
+    type.injectionMethod(&LinkResultPanel::setup, "staticMarkersService", "earthIconManager", "selectionService");
 }
 
 void LinkResultPanel::setup(std::shared_ptr<StaticMarkersService> staticMarkersService,
-                            std::shared_ptr<EarthIconManager> earthIconManager) {
+                            std::shared_ptr<EarthIconManager> earthIconManager,
+                            std::shared_ptr<services::selectionService::SelectionService> selectionService) {
     _staticMarkersService = std::move(staticMarkersService);
     _earthIconManager = std::move(earthIconManager);
+    _selectionService = std::move(selectionService);
+
+    auto& ticked = _selectionService->selectedFootprints();
+    // Ticking the footprint shown puts the visitor's view in place of this one's.
+    ticked.selectedFootprintAdded.add(this, [this](const model::FootprintInfoPtr& footprint) {
+        if (footprint == _shownFootprint) _ownsShownFootprint = false;
+    });
+    // The globe, which hears it first, has just taken away the view that the link was showing.
+    ticked.selectedFootprintRemoved.add(this, [this](const model::FootprintInfoPtr& footprint) {
+        if (footprint == _shownFootprint && !_ownsShownFootprint) loadShownFootprint();
+    });
 }
 
 void LinkResultPanel::SetResults(GeoCodingResultPtr source, GeoCodingResultPtr destination,
@@ -61,19 +75,30 @@ void LinkResultPanel::setIndex(int index) {
 }
 
 void LinkResultPanel::Show() {
-    _isOpened = true;
+    if (!std::exchange(_isOpened, true)) {
+        _teleportsWereVisible = _staticMarkersService->areTeleportsVisible();
+        _wasFlat = _staticMarkersService->satelliteDisplayMode() == DisplayMode::SATELLITES_2D;
+    }
     orbitalLink3D->object().setActive(true);
     _staticMarkersService->setTeleportsVisibility(false);
-    _staticMarkersService->setSatelliteDisplayMode(StaticMarkersService::SatelliteDisplayMode::SATELLITES_3D);
+    _staticMarkersService->setSatelliteDisplayMode(DisplayMode::SATELLITES_3D);
     ShowCurrentPath();
 }
 
 void LinkResultPanel::Hide() {
-    _isOpened = false;
+    const bool wasOpened = std::exchange(_isOpened, false);
     showFootprint(nullptr);
     showTeleport(nullptr);
     highlight(nullptr);
     orbitalLink3D->object().setActive(false);
+    if (wasOpened) giveBackTheGlobe();
+}
+
+void LinkResultPanel::giveBackTheGlobe() const {
+    if (_teleportsWereVisible && !_staticMarkersService->areTeleportsVisible())
+        _staticMarkersService->setTeleportsVisibility(true);
+    if (_wasFlat && _staticMarkersService->satelliteDisplayMode() == DisplayMode::SATELLITES_3D)
+        _staticMarkersService->setSatelliteDisplayMode(DisplayMode::SATELLITES_2D);
 }
 
 void LinkResultPanel::ShowCurrentPath() {
@@ -118,13 +143,19 @@ void LinkResultPanel::showTeleport(const model::TeleportPtr& teleport) {
 
 void LinkResultPanel::showFootprint(const model::FootprintInfoPtr& footprint) {
     if (footprint == _shownFootprint) return;
-    if (_shownFootprint) _footprintsManager->deleteFootprint(_shownFootprint);
+    if (_shownFootprint && _ownsShownFootprint) _footprintsManager->deleteFootprint(_shownFootprint);
     _shownFootprint = footprint;
-    taskRunning = footprint != nullptr;
-    if (!footprint) return;
+    _ownsShownFootprint = false;
+    taskRunning = false;
+    // One that the visitor ticked is on the globe already, and theirs to take away.
+    if (footprint && !_selectionService->selectedFootprints().isSelected(footprint)) loadShownFootprint();
+}
 
-    const auto unblock = [this, footprint] { taskRunning &= footprint != _shownFootprint; };
-    const auto loading = _footprintsManager->createFootprint(footprint, false);
+void LinkResultPanel::loadShownFootprint() {
+    _ownsShownFootprint = true;
+    taskRunning = true;
+    const auto unblock = [this, footprint = _shownFootprint] { taskRunning &= footprint != _shownFootprint; };
+    const auto loading = _footprintsManager->createFootprint(_shownFootprint, false);
     loading->success.add(this, unblock);
     loading->failure.add(this, unblock);
 }

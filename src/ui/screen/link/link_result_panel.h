@@ -12,6 +12,9 @@
 namespace kav::services::earthIconManager {
 class EarthIconManager;
 }
+namespace kav::services::selectionService {
+class SelectionService;
+}
 namespace kav::services::staticMarkers {
 class StaticMarkersService;
 }
@@ -45,7 +48,9 @@ struct LinkResultPanelValues {
     Handle<searchPanel::LocationFocuser> _locationFocuser;
 };
 
-/// Shows one link at a time on a card and, between `Show` and `Hide`, on the globe.
+/// Shows one link at a time on a card and, between `Show` and `Hide`, on the globe. `Hide` gives back what `Show` took:
+/// the teleports and the flat strip, when the visitor has not changed them since, and every footprint the visitor
+/// ticked.
 class LinkResultPanel final : public engine::Component, private LinkResultPanelValues, private LinkDisplay {
 public:
     static constexpr const char* UNKNOWN_DATA = "???";
@@ -59,7 +64,8 @@ public:
 
     static void describe(tarvo::Description<LinkResultPanel>& type);
     void setup(std::shared_ptr<services::staticMarkers::StaticMarkersService> staticMarkersService,
-               std::shared_ptr<services::earthIconManager::EarthIconManager> earthIconManager);
+               std::shared_ptr<services::earthIconManager::EarthIconManager> earthIconManager,
+               std::shared_ptr<services::selectionService::SelectionService> selectionService);
 
     /// `source` may be null; there is at least one path.
     void SetResults(GeoCodingResultPtr source, GeoCodingResultPtr destination, std::vector<model::Path> paths);
@@ -95,9 +101,12 @@ private:
     void showTeleport(const model::TeleportPtr& teleport);
     void showFootprint(const model::FootprintInfoPtr& footprint);
     void highlight(const model::SatellitePtr& satellite);
+    void loadShownFootprint();
+    void giveBackTheGlobe() const;
 
     std::shared_ptr<services::staticMarkers::StaticMarkersService> _staticMarkersService;
     std::shared_ptr<services::earthIconManager::EarthIconManager> _earthIconManager;
+    std::shared_ptr<services::selectionService::SelectionService> _selectionService;
 
     std::vector<model::Path> _paths;
     int _index = 0;
@@ -105,10 +114,13 @@ private:
     GeoCodingResultPtr _destination;
 
     model::FootprintInfoPtr _shownFootprint;
+    bool _ownsShownFootprint = false;  ///< Else it is a view of the visitor's, which stays.
     model::SatellitePtr _highlightedSatellite;
     model::OptionalText _shownTeleportIcon;
 
     bool _isOpened = false;
+    bool _teleportsWereVisible = false;  ///< Before `Show`.
+    bool _wasFlat = false;
     bool animating = false;
     bool taskRunning = false;
     Handle<const engine::Transform> _focusPoint;

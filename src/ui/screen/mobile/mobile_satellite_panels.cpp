@@ -1,5 +1,7 @@
 #include "ui/screen/mobile/mobile_satellite_panels.h"
 
+#include <functional>
+
 #include "services/analytics/analytics_service_helper.h"
 #include "services/selection/selection_service.h"
 #include "ui/screen/satellite/big/detailed_info_panel.h"
@@ -19,6 +21,16 @@ SatellitePtr selectedSatellite(SelectionService& selectionService) {
     return selectionService.selectedOrbitalPosition().selectedSatellite().satellite();
 }
 
+/// While the panel is open, `fill` is given each satellite that is selected instead, so that the panel never shows
+/// one satellite's content under another's title.
+void followWhileOpen(MobileSatelliteSubPanel& panel, SelectionService& selectionService,
+                     std::function<void(const SatellitePtr&)> fill) {
+    selectionService.selectedSatelliteChanged.add(&panel, [&panel, &selectionService, fill = std::move(fill)] {
+        if (!panel.open()) return;
+        if (const SatellitePtr satellite = selectedSatellite(selectionService)) fill(satellite);
+    });
+}
+
 }  // namespace
 
 void MobileSatelliteFootprintPanel::describe(tarvo::Description<MobileSatelliteFootprintPanel>& type) {
@@ -30,9 +42,7 @@ void MobileSatelliteFootprintPanel::setup(std::shared_ptr<SelectionService> sele
                                           std::shared_ptr<AnalyticsService> analyticsService) {
     _selectionService = std::move(selectionService);
     _analyticsService = std::move(analyticsService);
-    _selectionService->selectedSatelliteChanged.add(this, [this] {
-        if (open()) setSatellite(selectedSatellite(*_selectionService));
-    });
+    followWhileOpen(*this, *_selectionService, [this](const SatellitePtr& satellite) { setSatellite(satellite); });
 }
 
 void MobileSatelliteFootprintPanel::setSatellite(const SatellitePtr& satellite) const {
@@ -56,6 +66,7 @@ void MobileSatelliteFootprints2DPanel::setup(std::shared_ptr<SelectionService> s
                                              std::shared_ptr<AnalyticsService> analyticsService) {
     _selectionService = std::move(selectionService);
     _analyticsService = std::move(analyticsService);
+    followWhileOpen(*this, *_selectionService, [this](const SatellitePtr& satellite) { showMapsOf(satellite); });
 }
 
 void MobileSatelliteFootprints2DPanel::onOpening() {
@@ -63,6 +74,10 @@ void MobileSatelliteFootprints2DPanel::onOpening() {
     if (!satellite) return;
     AnalyticsServiceHelper::logEvent(*_analyticsService, "main_screen_satellite_moreinformation_footprint_tab_clicked",
                                      satellite->name);
+    showMapsOf(satellite);
+}
+
+void MobileSatelliteFootprints2DPanel::showMapsOf(const SatellitePtr& satellite) const {
     _panel->setSatellite(satellite);
     _panel->show();
 }
@@ -74,11 +89,14 @@ void MobileSatelliteDetailsPanel::describe(tarvo::Description<MobileSatelliteDet
 
 void MobileSatelliteDetailsPanel::setup(std::shared_ptr<SelectionService> selectionService) {
     _selectionService = std::move(selectionService);
+    followWhileOpen(*this, *_selectionService, [this](const SatellitePtr& satellite) { showDetailsOf(satellite); });
 }
 
 void MobileSatelliteDetailsPanel::onOpening() {
-    const SatellitePtr satellite = selectedSatellite(*_selectionService);
-    if (!satellite) return;
+    if (const SatellitePtr satellite = selectedSatellite(*_selectionService)) showDetailsOf(satellite);
+}
+
+void MobileSatelliteDetailsPanel::showDetailsOf(const SatellitePtr& satellite) const {
     _infoPanel->setSatellite(satellite);
     _infoPanel->show();
 }

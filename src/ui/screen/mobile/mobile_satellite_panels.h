@@ -53,6 +53,7 @@ public:
 
 private:
     void onOpening() override;
+    void showMapsOf(const model::SatellitePtr& satellite) const;
 
     engine::Handle<Footprint2DPanel> _panel;
     std::shared_ptr<services::selectionService::SelectionService> _selectionService;
@@ -69,6 +70,7 @@ public:
 
 private:
     void onOpening() override;
+    void showDetailsOf(const model::SatellitePtr& satellite) const;
 
     engine::Handle<DetailedInfoPanel> _infoPanel;
     std::shared_ptr<services::selectionService::SelectionService> _selectionService;

@@ -29,19 +29,28 @@ void MobileToolbarPanel::onRectChanged() {
 }
 
 void MobileToolbarPanel::onOpenPanelChanged(PanelId, PanelId newPanel) {
-    for (const auto& button : _buttons) button->setActive(button->id() == newPanel);
+    bool ownPanel = false;
+    for (const auto& button : _buttons) {
+        button->setActive(button->id() == newPanel);
+        ownPanel = ownPanel || button->id() == newPanel;
+    }
     if (newPanel == PanelId::SEARCH && !_toolbarVisible) toggle();
+    // What opens on the other side stands in the middle of the gap, and its name would run under the strip.
+    if (newPanel != PanelId::NONE && !ownPanel && _toolbarVisible) slide(false);
 }
 
 void MobileToolbarPanel::toggle() {
-    _toolbarVisible = !_toolbarVisible;
-    _slide.kill();
-    _slide = engine::tweenFloat(*this, _toolbar->offsetMin().x, _toolbarVisible ? 0 : rect().width(),
-                                _transitionDuration, [this](float shift) { shiftStrip(shift); });
-    if (_toolbarVisible) return _toolbar->object().setActive(true);
+    slide(!_toolbarVisible);
+    if (!_toolbarVisible) _toolbarController->closeAll();
+}
 
+void MobileToolbarPanel::slide(bool visible) {
+    _toolbarVisible = visible;
+    _slide.kill();
+    _slide = engine::tweenFloat(*this, _toolbar->offsetMin().x, visible ? 0 : rect().width(), _transitionDuration,
+                                [this](float shift) { shiftStrip(shift); });
+    if (visible) return _toolbar->object().setActive(true);
     _slide.onComplete([this] { _toolbar->object().setActive(false); });
-    _toolbarController->closeAll();
 }
 
 void MobileToolbarPanel::shiftStrip(float shift) const {

@@ -37,6 +37,8 @@ private:
     void onRectChanged() override;
     void onOpenPanelChanged(PanelId previousPanel, PanelId newPanel);
     void toggle();
+    /// Without closing the open panel.
+    void slide(bool visible);
     void shiftStrip(float shift) const;
 
     bool _toolbarVisible = false;

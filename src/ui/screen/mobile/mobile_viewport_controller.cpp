@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "ui/screen/toolbar/tool_panel_proxy.h"
+#include "view/globe/camera/field_of_view_fitter.h"
 
 namespace kav::view::orbitalPage::camera {
 
@@ -24,12 +25,6 @@ std::vector<Handle<RectTransform>> panelsOf(const std::vector<Handle<ToolPanelPr
 
 float scaledWidth(const RectTransform& panel) {
     return panel.width() * panel.localScale().x;
-}
-
-/// The vertical field of view that shows across the viewport no less than `reference` shows across a square.
-float fieldOfViewFor(Vector2 viewportSize, float reference) {
-    const float halfHeight = std::tan(reference * DEGREES_TO_RADIANS / 2) * viewportSize.y / viewportSize.x;
-    return std::max(2 * std::atan(halfHeight) * RADIANS_TO_DEGREES, reference);
 }
 
 }  // namespace
@@ -65,8 +60,7 @@ void MobileViewportController::onAfterLayout() {
 
 void MobileViewportController::setUpCameras(float offset, float width) {
     const Vector2 screenSize(screen().width, screen().height);
-    const float fittedWidth = std::max(width, _minFittedWidth / _UIRefWidth * screenSize.x);
-    if (const Vector2 size(fittedWidth, screenSize.y); size != _viewportSize) {
+    if (const Vector2 size(width, screenSize.y); size != _viewportSize) {
         _viewportSize = size;
         for (Camera* camera : {_mainCamera.get(), _earthIconsCamera.get()})
             camera->setFieldOfView(fieldOfViewFor(size, _referenceVFov));

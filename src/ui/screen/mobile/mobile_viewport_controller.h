@@ -24,7 +24,6 @@ struct MobileViewportControllerValues {
     // The pivot of each proxy, and that of its panel, lies on the side that the panel comes from.
     std::vector<engine::Handle<ui::screen::utils::ToolPanelProxy>> _leftPanelProxies;
     std::vector<engine::Handle<ui::screen::utils::ToolPanelProxy>> _rightPanelProxies;
-    float _minFittedWidth = 0;  ///< In units. A narrower gap crops the globe instead of shrinking it further.
 };
 
 /// Keeps the globe in the gap that the phone's open panels leave, and widens the view so that it still fits there.

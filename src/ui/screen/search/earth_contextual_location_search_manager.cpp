@@ -28,9 +28,10 @@ void EarthContextualLocationSearchManager::gestureProvider_onLongPressed(engine:
     const auto coordinate = _cameraPositionController->getHitCoordinate(screenPosition);
     if (!coordinate) return;
 
-    _panelsService->openPanel(PanelId::SEARCH);
+    // Told first, so that the panel opens without starting an edition.
     core::required(dynamic_cast<SearchPanel*>(_searchPanelProxy->getDelegate()), "The search panel")
         .setLocationSearch(coordinate->toReadableString());
+    _panelsService->openPanel(PanelId::SEARCH);
 }
 
 }  // namespace kav::ui::screen::searchPanel

@@ -20,8 +20,11 @@ void LocationFocuser::setup(view::orbitalPage::camera::TransitionCameraControlle
 }
 
 void LocationFocuser::locationsComboBox_onSelectedElementChanged(const ui::utils::components::ListElement& element) {
+    // With no place to choose from, the pin of the last one would mark nothing that is shown.
     if (const auto place = element.as<services::geocoding::GeoCodingResult>())
         centerOnLocation(place->coordinate(), true);
+    else
+        removeLocationIcon();
 }
 
 void LocationFocuser::centerOnLocation(model::Coordinate coordinate, bool showIcon) {

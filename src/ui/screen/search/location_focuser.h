@@ -22,6 +22,7 @@ struct LocationFocuserValues {
 };
 
 /// Flies the camera to a place and pins the place marker there, when told to or when one is chosen in its combo box.
+/// When its combo box is left with nothing chosen, the marker goes.
 class LocationFocuser final : public engine::Component, private LocationFocuserValues {
 public:
     using Values = LocationFocuserValues;

@@ -6,7 +6,8 @@ namespace kav::ui::screen::searchPanel {
 
 void SearchableEntityCategoryHandler::searchResults(const std::string& text) {
     std::vector<model::SearchableEntityPtr> entities = _elementsProvider();
-    std::erase_if(entities, [&](const auto& entity) { return !services::search::mentions(*entity, text); });
+    const core::TextFinder wanted(text);
+    std::erase_if(entities, [&](const auto& entity) { return !services::search::mentions(*entity, wanted); });
     _resultsSetter(std::move(entities));
 }
 

@@ -11,7 +11,7 @@ class SearchCategoryHandler {
 public:
     virtual ~SearchCategoryHandler() = default;
 
-    /// `text` is in lower case.
+    /// Whatever the case and accents of `text`.
     virtual void searchResults(const std::string& text) = 0;
     virtual void cancel() = 0;
 };

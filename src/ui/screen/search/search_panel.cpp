@@ -1,6 +1,7 @@
 #include "ui/screen/search/search_panel.h"
 
 #include <map>
+#include <utility>
 
 #include "async/task_executor.h"
 #include "core/text.h"
@@ -67,19 +68,20 @@ void SearchPanel::setup(std::shared_ptr<SearchService> searchService,
 
 void SearchPanel::show(engine::Vector2 animationStartPosition, bool useHorizontalLinks) {
     _filterButtonGroup->setSelectedValue(FILTER_LOCATION);
-    _focusInputField = true;
     AnimatedToolPanel::show(animationStartPosition, useHorizontalLinks);
+    // What is typed while the panel unfolds is part of the search.
+    if (_focusInputField) _inputField->startEdition(_inputField->text());
 }
 
 void SearchPanel::onOpeningFinished() {
     _open = true;
-    if (_focusInputField) _inputField->startEdition(_inputField->text());
-    executeSearch(!_focusInputField);
+    executeSearch(!std::exchange(_focusInputField, true));
 }
 
 void SearchPanel::hide(bool immediate, Callback closeFinished) {
     _inputField->endEdition();
     _open = false;
+    _focusInputField = true;
     // A place that is found after this must not move the camera.
     ++_searchId;
     _list->clearContent();
@@ -95,6 +97,7 @@ void SearchPanel::setLocationSearch(std::string text) {
         _filterButtonGroup->setSelectedValue(FILTER_LOCATION);
         _searchText = std::move(text);
         _focusInputField = false;
+        if (_inputField->isEditing()) _inputField->endEdition();
     }
 }
 
@@ -148,7 +151,10 @@ void SearchPanel::executeSearch(bool immediate) {
     // What was asked before is overtaken, even where nothing is asked now.
     const int searchId = ++_searchId;
     _search = nullptr;
-    if (searchesPlace() && core::trim(_searchText).empty()) return showNotice(*_notices.prompt);
+    if (searchesPlace() && core::trim(_searchText).empty()) {
+        dropPlaces();
+        return showNotice(*_notices.prompt);
+    }
 
     showNotice(*_notices.searching);
     if (immediate || !searchesPlace())
@@ -167,7 +173,10 @@ void SearchPanel::startSearch(int searchId) {
     TaskExecutor::startFor(
         *this, _searchService->searchCategory(SEARCH_CATEGORY_MAPPING.at(_selectedCategory), text),
         [this, searchId](const SearchPtr& search) { handleSearchResult(search, searchId); },
-        [this, searchId](const auto&) { handleFailure(searchId); });
+        [this, searchId](const auto&) {
+            if (searchId == _searchId && searchesPlace()) dropPlaces();
+            handleFailure(searchId);
+        });
 }
 
 void SearchPanel::handleSearchResult(const SearchPtr& search, int searchId) {
@@ -200,6 +209,12 @@ void SearchPanel::displayResults(const SearchResults& results, int searchId) {
     if (results.count() == 0) return showNotice(*_notices.nothingFound);
     _noResultsPanel->setActive(false);
     _list->setElements(groupedRows(results.results()));
+}
+
+// The place combo box's focuser takes the pin away with them.
+void SearchPanel::dropPlaces() {
+    _locations.clear();
+    _locationResultsComboBox->setElements({});
 }
 
 void SearchPanel::handleFailure(int searchId) {

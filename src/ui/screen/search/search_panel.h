@@ -99,6 +99,8 @@ private:
     void showResults();
     void displayResults(const services::search::SearchResults& results, int searchId);
     void handleFailure(int searchId);
+    /// Of the last place search, when the text no longer names any.
+    void dropPlaces();
     /// Empties the list.
     void showNotice(const engine::SceneObject& notice);
 
@@ -107,7 +109,7 @@ private:
     std::string _searchText;
     std::string _selectedCategory = FILTER_LOCATION;
     bool _open = false;
-    bool _focusInputField = false;
+    bool _focusInputField = true;  ///< Whether the next opening begins an edition.
     int _searchId = 0;
     services::search::SearchPtr _search;  ///< For the text and category as they are now; null until it is answered.
     std::vector<services::geocoding::GeoCodingResultPtr> _locations;
