@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "core/errors.h"
 #include "engine/platform/analytics_sdk.h"
@@ -24,15 +21,6 @@ constexpr double LONGEST_FRAME = 1.0 / 3;
 
 Engine* currentEngine = nullptr;
 thread_local bool threadOwnsEngine = false;
-
-/// Pictures, meshes and the graphics driver's buffers come and go in blocks of a few hundred kilobytes and more, on
-/// the workers too. Each mapped on its own gives its memory back when it goes, where the heaps would keep the holes.
-void keepLargeBlocksApart() {
-#ifdef __GLIBC__
-    constexpr int LARGE_BLOCK = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
-#endif
-}
 
 }  // namespace
 
@@ -63,7 +51,6 @@ struct Engine::State {
 
 Engine::Engine(Platform platform) {
     if (currentEngine) throw core::InvalidOperationError("There is an engine already");
-    [[maybe_unused]] static const bool once = (keepLargeBlocksApart(), true);
     if (!platform.clock) platform.clock = std::make_shared<SystemClock>();
     if (!platform.urlOpener) platform.urlOpener = std::make_shared<SystemUrlOpener>();
     if (!platform.classBridge) platform.classBridge = std::make_shared<ClassBridge>();
