@@ -4,9 +4,14 @@
 #include <simdjson.h>
 
 #include <cmath>
+#include <filesystem>
 
+#include "core/files.h"
 #include "core/text.h"
+#include "engine/image/codec.h"
+#include "engine/image/resize.h"
 #include "model/json/json_serializer.h"
+#include "services/content/conversion/footprint_jpeg_converters.h"
 #include "services/content/document/assemblers.h"
 #include "services/content/document/documents.h"
 
@@ -51,6 +56,12 @@ std::string footprintJson() {
     return R"({"features":[{"geometry":{"type":"MultiPolygon","coordinates":)" + listOf(50, polygon) + "}}]}";
 }
 
+/// A sample coverage map, enlarged as a server might send it.
+std::string mapJpeg(int side) {
+    const engine::Bitmap map = engine::decodeImage(core::readFile(KAV_SAMPLE_MAP));
+    return engine::encodeJpeg(engine::resize(map, side, side));
+}
+
 /// Otherwise only a large fleet's memory goes back to the system after each round, and its figure is page faults.
 void keepFreedMemory() {
     constexpr int plenty = 32 << 20;
@@ -80,8 +91,23 @@ void parseFootprintBare(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(parser.parse(json).value());
 }
 
+/// What a stored map of that side costs the main thread, on which it is brought to 1024x1024.
+void convertFootprintImage(benchmark::State& state) {
+    const std::string path = std::filesystem::temp_directory_path() / "kav-benchmark-map.jpg";
+    const std::string downloaded = mapJpeg(static_cast<int>(state.range()));
+    kav::services::footprintJpgConverter::NativeFootprintJpegConverterService converter;
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        core::writeFile(path, downloaded);
+        state.ResumeTiming();
+        converter.convertFootprint(path, 1024, 1024);
+    }
+    std::filesystem::remove(path);
+}
+
 BENCHMARK(readAndAssembleFleet)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(readFootprint)->Unit(benchmark::kMillisecond);
 BENCHMARK(parseFootprintBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(convertFootprintImage)->Arg(1024)->Arg(2048)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -71,6 +71,7 @@ report_in_floors "Own work in such a frame, without drawing" logic 0.25
 report_in_floors "The longest frame of a whole visit" worst 12
 report_in_floors "The longest frame of a first start-up" startUp 4
 report "From the splash screen's fixed wait to its fade" "${value[splash]}" 0.7 s "${remark[splash]}"
+report "The same, with a fleet stored and a slow server" "${value[slowSplash]}" 1.25 s "${remark[slowSplash]}"
 report "Peak memory" "${value[memory]}" 230 MiB
 
 measure again "$scratch/sample"
@@ -80,6 +81,12 @@ report "From the splash screen's fixed wait to its fade" "${value[againSplash]}"
 
 measure large
 report_in_floors "Own work with a fleet ten times as large" largeLogic 2.5
+
+measure footprint
+report "A footprint of 20,000 points, from its tick to the globe" "${value[footprintShown]}" 2 s
+report "The same for 200,000 points" "${value[largeFootprintShown]}" 2 s
+report "Peak memory with both" "${value[footprintMemory]}" 300 MiB
+report "Memory while they are ticked" "${value[footprintHeld]}" 300 MiB
 
 mkdir "$XDG_DATA_HOME"
 mv "$scratch/sample/data" "$XDG_DATA_HOME/kav-satellites"

@@ -4,14 +4,8 @@
 
 namespace halcyra::async::detail {
 
-namespace {
-
-auto& logger = logging::LogManager::GetLogger("halcyra.async.LifeCycleTask");
-
-}  // namespace
-
-void logGuardedFailure(const std::exception_ptr& exception) {
-    logger.Warn("Task execution failed : " + core::describe(exception));
+void logGuardedFailure(const AnyTask& guard, const std::exception_ptr& exception) {
+    logging::LogManager::GetLogger(guard.ToString()).Warn("Task execution failed : " + core::describe(exception));
 }
 
 }  // namespace halcyra::async::detail

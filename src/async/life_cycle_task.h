@@ -8,7 +8,8 @@ namespace halcyra::async {
 
 namespace detail {
 
-void logGuardedFailure(const std::exception_ptr& exception);
+/// Through the logger of the guard's class.
+void logGuardedFailure(const AnyTask& guard, const std::exception_ptr& exception);
 
 }  // namespace detail
 
@@ -56,7 +57,7 @@ private:
             },
             [this, resetCount](const std::exception_ptr& exception) {
                 if (!finish(resetCount)) return;
-                detail::logGuardedFailure(exception);
+                detail::logGuardedFailure(*this, exception);
                 this->fail(exception);
             });
     }

@@ -4,14 +4,9 @@
 
 namespace halcyra::async::detail {
 
-namespace {
-
-auto& logger = logging::LogManager::GetLogger("halcyra.async.RetryTask");
-
-}  // namespace
-
-void logFailedTry(const AnyTask& task, int tryNumber, const std::exception_ptr& exception) {
-    logger.Debug(exception, "Failed to execute task {0} on try {1}", task, tryNumber);
+void logFailedTry(const AnyTask& retry, const AnyTask& task, int tryNumber, const std::exception_ptr& exception) {
+    logging::LogManager::GetLogger(retry.ToString())
+        .Debug(exception, "Failed to execute task {0} on try {1}", task, tryNumber);
 }
 
 std::exception_ptr failureAfterTries(int tryCount, const std::exception_ptr& last) {

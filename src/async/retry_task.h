@@ -6,7 +6,8 @@ namespace halcyra::async {
 
 namespace detail {
 
-void logFailedTry(const AnyTask& task, int tryNumber, const std::exception_ptr& exception);
+/// Through the logger of the retrying task's class.
+void logFailedTry(const AnyTask& retry, const AnyTask& task, int tryNumber, const std::exception_ptr& exception);
 std::exception_ptr failureAfterTries(int tryCount, const std::exception_ptr& last);
 
 }  // namespace detail
@@ -22,7 +23,7 @@ private:
         ++_triesMade;
         this->forward(_task, [this](const std::exception_ptr& exception) {
             if (_triesMade >= _tryCount) return this->fail(detail::failureAfterTries(_tryCount, exception));
-            detail::logFailedTry(*_task, _triesMade, exception);
+            detail::logFailedTry(*this, *_task, _triesMade, exception);
             run();
         });
     }

@@ -49,7 +49,7 @@ void AnyTask::onNextReport(SuccessHandler onSuccess, FailureHandler onFailure) {
 }
 
 std::string AnyTask::ToString() const {
-    return core::typeName(typeid(*this));
+    return detail::familyName(core::typeName(typeid(*this)));
 }
 
 void AnyTask::fail(const std::exception_ptr& exception) {
@@ -76,6 +76,23 @@ void AnyTask::observe(AnyTask& task, const std::shared_ptr<detail::Observer>& ob
 
 AnyTaskPtr detail::own(AnyTask* task) {
     return AnyTaskPtr(task);
+}
+
+std::string detail::familyName(std::string dottedName) {
+    constexpr std::string_view LIBRARY = "halcyra.async.";
+    constexpr std::string_view NO_RESULT = "<void>";
+    if (!dottedName.starts_with(LIBRARY)) return dottedName;
+    const size_t classStart = LIBRARY.size();
+    const size_t classEnd = dottedName.find_first_of("<.", classStart);
+    const std::string_view className = std::string_view(dottedName).substr(classStart, classEnd - classStart);
+    // The links have a namespace of their own, and the hand-off and the shared fetch serve both families.
+    const bool inSubNamespace = classEnd != std::string::npos && dottedName[classEnd] == '.';
+    if (inSubNamespace || className == "RunOnUIThreadTask" || className == "UniqueTaskGenerator") return dottedName;
+
+    const bool typed = classEnd != std::string::npos && dottedName.compare(classEnd, NO_RESULT.size(), NO_RESULT) != 0;
+    if (!typed && classEnd != std::string::npos) dottedName.erase(classEnd, NO_RESULT.size());
+    dottedName.insert(classStart, typed ? "typed." : "untyped.");
+    return dottedName;
 }
 
 }  // namespace halcyra::async

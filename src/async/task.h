@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/event.h"
 
@@ -78,8 +79,12 @@ public:
     /// Calls one of the handlers at the next report, and keeps the task alive until then. Either may be empty.
     void onNextReport(SuccessHandler onSuccess, FailureHandler onFailure);
 
-    /// The dotted name of the class.
+    /// The dotted name of the class, in the family of its result: "halcyra.async.untyped.SyncTask",
+    /// "halcyra.async.typed.SyncTask<string>".
     std::string ToString() const;
+
+    /// `typeid(void)` for a task without a result.
+    virtual const std::type_info& resultType() const = 0;
 
 protected:
     AnyTask();
@@ -112,6 +117,8 @@ public:
 
     /// (task, result), or (task) alone without a result.
     typename detail::Signatures<T>::SuccessEvent success;
+
+    const std::type_info& resultType() const final { return typeid(T); }
 
 protected:
     /// Takes the result, or nothing without one.
@@ -204,6 +211,11 @@ using UntypedTaskUtils = TaskUtils;
 namespace detail {
 
 AnyTaskPtr own(AnyTask* task);
+
+/// The name that logs give a class of this library. One template serves a task with a result and one without, but
+/// logging rules tell the two families apart by name: "halcyra.async.SyncTask<void>" is known as
+/// "halcyra.async.untyped.SyncTask", and "halcyra.async.SyncTask<int>" as "halcyra.async.typed.SyncTask<int>".
+std::string familyName(std::string dottedName);
 
 /// make_shared, without the cost of compiling a control block for each class.
 template <class Concrete, class... Args>

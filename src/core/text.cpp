@@ -118,6 +118,28 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
+std::string escapeLineBreaks(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> ESCAPES[] = {
+        {"\n", "\\n"},         {"\r", "\\r"},         {"\v", "\\u000B"},     {"\f", "\\u000C"},
+        {"\u0085", "\\u0085"}, {"\u2028", "\\u2028"}, {"\u2029", "\\u2029"},
+    };
+    // The first bytes of all of them: most texts have none.
+    if (text.find_first_of("\n\r\v\f\xC2\xE2") == std::string_view::npos) return std::string(text);
+    std::string escaped;
+    while (!text.empty()) {
+        const auto* escape = std::find_if(std::begin(ESCAPES), std::end(ESCAPES),
+                                          [&](const auto& pair) { return text.starts_with(pair.first); });
+        if (escape == std::end(ESCAPES)) {
+            escaped += text.front();
+            text.remove_prefix(1);
+        } else {
+            escaped += escape->second;
+            text.remove_prefix(escape->first.size());
+        }
+    }
+    return escaped;
+}
+
 std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
     std::string text;
     for (const std::string& piece : pieces) {

@@ -32,6 +32,10 @@ std::vector<std::string> split(std::string_view text, char separator);
 /// The lines, ended by LF, CR LF or CR. The last line's end opens no further line.
 std::vector<std::string> splitLines(std::string_view text);
 
+/// The text on one line: each line break that Unicode knows is written as an escape, LF as \n, CR as \r, and VT, FF,
+/// NEL, LS and PS as \u and four hexadecimal digits, such as \u2028. The rest stays as it is, backslashes too.
+std::string escapeLineBreaks(std::string_view text);
+
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string_view withoutByteOrderMark(std::string_view text);

@@ -21,7 +21,9 @@ std::string demangled(const char* symbol) {
 
 std::string typeName(const std::type_info& type) {
     static const std::string spelledOutString = demangled(typeid(std::string).name());
-    const std::string name = replaceAll(demangled(type.name()), spelledOutString, "string");
+    std::string name = replaceAll(demangled(type.name()), spelledOutString, "string");
+    // The demangler parts nested closing brackets, "> >", and the shortened std::string leaves that blank behind.
+    name = replaceAll(name, " >", ">");
     return replaceAll(replaceAll(name, "(anonymous namespace)::", ""), "::", ".");
 }
 

@@ -125,7 +125,7 @@ TEST_F(CombinatorTest, AMappingFailsWhenAnElementCannotBeMadeOrStartedButNotWhen
 TEST_F(CombinatorTest, RetriesUntilASuccessOrTheLastAttempt) {
     const auto retry = std::make_shared<RetryTask<int>>(failing(), 3);
     EXPECT_EQ(core::describe(Outcome(retry).exception()), "core.Error: Failure after 3 tries ---> core.Error: broken");
-    EXPECT_EQ(console.take("Failed to execute task halcyra.async.SyncTask<int> on try"), 2);
+    EXPECT_EQ(console.take("Failed to execute task halcyra.async.typed.SyncTask<int> on try"), 2);
     EXPECT_EQ(Outcome(retry).error(), "Failure after 3 tries");
     EXPECT_EQ(console.take("Failed to execute"), 0);
 

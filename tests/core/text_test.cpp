@@ -26,6 +26,11 @@ TEST(Text, CountsCutsAndMapsByCharacter) {
     EXPECT_THAT(splitLines("a\r\n\rb\n"), ElementsAre("a", "", "b"));
 }
 
+TEST(Text, EscapesEveryLineBreakAndNothingElse) {
+    EXPECT_EQ(escapeLineBreaks("a\r\nb\vc\fd\u0085e\u2028f\u2029g"), R"(a\r\nb\u000Bc\u000Cd\u0085e\u2028f\u2029g)");
+    EXPECT_EQ(escapeLineBreaks("São\\n ✓\t\\"), "São\\n ✓\t\\");
+}
+
 TEST(Numbers, ReadWholeFiniteTextsOnly) {
     EXPECT_EQ(tryParse<float>(" +1.5e1 "), 15);
     EXPECT_EQ(tryParse<int>("-12"), -12);

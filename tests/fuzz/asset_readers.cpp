@@ -45,7 +45,10 @@ void layOut(const std::string& text) {
 }  // namespace
 
 void readImage(std::string_view file) {
+    engine::jpegSize(file);
     engine::encodeJpeg(engine::resize(engine::decodeImage(file), 16, 16));
+    // As the footprint converter reads a large map.
+    engine::decodeImage(file, 16, 16);
 }
 
 void readImageSize(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
@@ -285,6 +286,50 @@ TEST_F(LargeScreen, OnATouchPCThePanelsStandOnAToolbarAtTheBottom) {
     EXPECT_NEAR(placeOf("ABOUT_US panel").y, placeOf("toolbar").max().y + 16, 0.01);
     EXPECT_LE(placeOf("ABOUT_US panel").max().y, 800);
     EXPECT_FALSE(app->findObject("contact button") || app->findObject("website button"));
+}
+
+TEST_F(LargeScreen, EveryPanelKeepsToAShortScreen) {
+    launch({.size = {1024, 600}});
+    // As many units as pixels: the canvas is as short as the screen.
+    app->findObject("large screen")->get<engine::CanvasScaler>().setReferenceResolution({1024, 600});
+    app->wait(1);
+    const auto expectOnScreen = [&](const std::string& name) {
+        app->wait(1.5);
+        const Rect area = app->rectOf(name);
+        EXPECT_GE(area.y, 0) << name;
+        EXPECT_LE(area.max().y, 600) << name;
+    };
+    showSites();
+    visit("Tagus");
+    app->tapText("LINKED SATELLITES");
+    expectOnScreen("teleport popup");
+    for (const char* panel : {"SEARCH", "LINK", "FILTERS", "ABOUT_US"}) {
+        app->tapObject(std::string(panel) + " button");
+        expectOnScreen(std::string(panel) + " panel");
+    }
+    app->key(engine::Key::Escape);
+    service<SelectionService>().selectSatellite(footprint("KAV-3")->satellite());
+    expectOnScreen("small satellite panel");
+    app->tapObject("more information button");
+    expectOnScreen("big satellite panel");
+}
+
+TEST_F(LargeScreen, TheWordmarkStandsOnTheGlobeWithoutDarkeningItsSurroundings) {
+    launch();
+    app->wheel(12);
+    app->wait(2);
+    const Rect mark = app->rectOf("wordmark");
+    const auto surroundings = [&] {
+        std::vector<engine::Color> colors;
+        for (const engine::Vector2 point :
+             {engine::Vector2(mark.x - 6, mark.center().y), engine::Vector2(mark.center().x, mark.max().y + 6),
+              engine::Vector2(mark.max().x + 6, mark.center().y)})
+            colors.push_back(app->pixel(static_cast<int>(point.x), static_cast<int>(point.y)));
+        return colors;
+    };
+    const auto withTheMark = surroundings();
+    app->findObject("wordmark")->setActive(false);
+    EXPECT_EQ(surroundings(), withTheMark);
 }
 
 TEST_F(LargeScreen, TheQuitButtonIsThereOnlyWhenTheSettingsAskForIt) {

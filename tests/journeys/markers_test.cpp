@@ -19,6 +19,13 @@ protected:
         component<CameraPositionController>().setPosition(longitude, latitude, 0);
         app->wait(0.5);
     }
+
+    /// With its title, between the top and bottom edges.
+    void expectOnScreen(const std::string& name) const {
+        const engine::Rect area = app->rectOf(name);
+        EXPECT_GE(area.y, 0) << name;
+        EXPECT_LE(area.max().y, static_cast<float>(engine::screen().height)) << name;
+    }
 };
 
 TEST_F(MarkersJourney, MarkersGrowWithTheDensityAndEveryMemberOfTheLargestGroupCanBeTapped) {
@@ -58,6 +65,32 @@ TEST_F(MarkersJourney, ADragThatBeginsOnAMarkerTurnsTheGlobeAndSelectsNothing) {
     app->drag(marker, marker + Vector2(120, 0), 0.5f);
     EXPECT_LT(component<CameraPositionController>().longitude(), 15);
     EXPECT_FALSE(service<SelectionService>().selectedOrbitalPosition().orbitalPosition());
+}
+
+TEST_F(MarkersJourney, AnOpenGroupKeepsItsSatellitesOnTheScreenAfterAFlightFarFromTheEquator) {
+    launch();
+    app->tapObject("33°E");
+    app->tapObject("KAV-8");
+    app->tapText("Nordic Ku-band");
+    app->waitText("NORDIC");
+    app->wait(2);
+    ASSERT_GT(component<CameraPositionController>().latitude(), 40) << "the marker lies below the screen";
+    for (const char* name : {"KAV-8", "KAV-24", "KAV-6"}) expectOnScreen(name);
+
+    app->key(engine::Key::Escape);
+    lookFrom(149.5, 0);
+    app->tapObject("149.5°E");
+    app->tapObject("KAV Southern Cross Relay");
+    app->tapText("Tasman Ka-band");
+    app->waitText("SYDNEY");
+    app->wait(2);
+    expectOnScreen("KAV Southern Cross Relay");
+    app->key(engine::Key::Escape);
+    app->wait(1);
+    app->tapText("KAV Southern Cross Relay");
+    app->wait(1);
+    ASSERT_TRUE(app->findObject("fan"));
+    for (const char* name : {"KAV Southern Cross Relay", "KAV-34"}) expectOnScreen(name);
 }
 
 TEST_F(MarkersJourney, AGroupOpenedAtTheFootOfTheStripStaysOnTheScreenAndTheArcComesBack) {

@@ -234,9 +234,7 @@ TEST_F(Mishap, OnAFullDiskTheGlobeWorksAndNothingStoredIsLost) {
     {
         const FullDisk full(0);
         launch();
-        showAFootprint();
-        openTheMaps();
-        app->waitText("No map available");
+        seeAllOfASatellite();
         expectStillStored({});
     }
     EXPECT_EQ(console.take("The log is not kept"), 1);
@@ -255,9 +253,7 @@ TEST_F(Mishap, WithFoldersThatCannotBeWrittenTheGlobeWorks) {
     core::writeFile(dataFolder(), "a file in the folder's place");
     fs::create_directory(folder / "analytics.log");
     launch();
-    showAFootprint();
-    openTheMaps();
-    app->waitText("No map available");
+    seeAllOfASatellite();
     EXPECT_EQ(console.take("The data folder cannot be prepared"), 1);
 }
 

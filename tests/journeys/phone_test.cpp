@@ -420,8 +420,8 @@ TEST_F(Phone, WhileTypingThreeResultsShowAndEveryButtonThatShowsTakesTouches) {
         int resultsShown = app->findObject("found places") && placeOf("found places").y >= keyboardTop ? 1 : 0;
         for (const engine::SceneObject* row : engine::objectsBeneath(*app->findObject("search results"))) {
             const Rect place = engine::screenRectOf(row->rect());
-            if (row->name().find(" row") != std::string::npos && !row->name().starts_with("over") && place.y >= std::max(keyboardTop, list.y) - 1 &&
-                place.max().y <= list.max().y + 1)
+            if (row->name().find(" row") != std::string::npos && !row->name().starts_with("over") &&
+                place.y >= std::max(keyboardTop, list.y) - 1 && place.max().y <= list.max().y + 1)
                 ++resultsShown;
         }
         EXPECT_GE(resultsShown, 3);

@@ -1,6 +1,9 @@
+#include "core/text.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "services/selection/selection_service.h"
 #include "ui/components/toggles/checkbox.h"
@@ -8,6 +11,8 @@
 
 namespace journeys {
 namespace {
+
+using sample::Fault;
 
 using kav::services::selectionService::SelectionService;
 using kav::ui::utils::components::Checkbox;
@@ -50,6 +55,29 @@ protected:
         app->type("beamchartsview");
         app->waitText("ORBITAL POSITION");
         app->wait(1);
+    }
+
+    static const engine::TextLayout& layoutOf(std::string_view shown) {
+        for (const engine::ShownText& text : engine::shownTexts())
+            if (text.text == shown) return text.graphic->layout();
+        throw std::runtime_error("Not shown: " + std::string(shown));
+    }
+
+    /// Of a text on the screen that is shown whole, as it is broken.
+    static std::vector<std::string> linesOf(std::string_view shown) {
+        const std::vector<engine::PlacedGlyph>& glyphs = layoutOf(shown).glyphs();
+        std::vector<std::string> lines;
+        std::optional<float> baseline;
+        size_t inked = 0;
+        for (const char32_t character : core::decodeUtf8(shown)) {
+            if (character != U' ' && glyphs.at(inked++).position.y != baseline) {
+                baseline = glyphs[inked - 1].position.y;
+                lines.emplace_back();
+            }
+            lines.back() += core::encodeUtf8(std::u32string(1, character));
+        }
+        for (std::string& line : lines) line = core::trim(line);
+        return lines;
     }
 
     std::vector<std::string> lastEvents(size_t count) const {
@@ -167,6 +195,60 @@ TEST_F(SatellitePanels, ALongChecklistScrollsAndLeavesOutWhatTheGlobeCannotDraw)
     EXPECT_FALSE(service<SelectionService>().selectedOrbitalPosition().orbitalPosition());
 }
 
+TEST_F(SatellitePanels, ALongNameHoldsToItsRowAndNoLineBreaksAWordOrAQuantity) {
+    launch();
+    const std::string longName = "Madagascar and the Mascarene Islands Ku-band";
+    app->tapObject("KAV-12");
+    app->waitText(longName);
+    EXPECT_EQ(layoutOf(longName).lineCount(), 1);
+    EXPECT_TRUE(layoutOf(longName).isCut()) << "in an ellipsis";
+
+    app->tapObject("more information button");
+    waitForMap();
+    EXPECT_EQ(layoutOf(longName).lineCount(), 1) << "the maps";
+
+    app->tapText("GENERAL INFORMATION");
+    app->wait(1);
+    EXPECT_THAT(linesOf("C-band: 8, Ku-band: 32, Ka-band: 32 (HTS: 48 Gbit/s)"),
+                ElementsAre("C-band: 8, Ku-band: 32, Ka-band: 32 (HTS:", "48 Gbit/s)"));
+}
+
+TEST_F(SatellitePanels, WhatCannotBeLoadedIsSaidWhereItWasAskedForAndClaimsNothing) {
+    for (const char* noise : {"Unable to download", "Default task failed", "could not download icon"})
+        console.allow(noise);
+    static std::atomic<int> refusedLogos = 0;
+    server.setFaultHook([](const std::string& path) {
+        const bool logo = core::contains(path, "/logos/");
+        if (logo) ++refusedLogos;
+        return logo || core::contains(path, "/contours/") ? Fault::refuse : Fault::none;
+    });
+    launch();
+    app->tapObject("KAV-7");
+    app->tapText("Europe Ku-band");
+    app->waitText("Could not be loaded");
+    app->wait(1);
+    EXPECT_FALSE(object("kav-7-europe-ku").get<Checkbox>().isChecked());
+    EXPECT_EQ(service<SelectionService>().selectedFootprints().count(), 0);
+    EXPECT_FALSE(object("KAV-7").findDescendant("footprint dot")->get<engine::SpriteRenderer>().enabled());
+    EXPECT_FALSE(app->findObject("icon 0")) << "no breadcrumb";
+
+    app->tapObject("more information button");
+    waitForMap();
+    app->tapText("GENERAL INFORMATION");
+    app->waitUntil("every logo to be refused", [&] { return refusedLogos >= 13; });
+    app->wait(1);
+    EXPECT_FALSE(app->shows("TV CHANNELS")) << "over nothing";
+
+    server.setFaultHook({});
+    app->tapObject("close button");
+    app->wait(1);
+    app->tapText("Could not be loaded");
+    app->waitText("EUROPE");
+    EXPECT_TRUE(app->shows("Europe Ku-band"));
+    app->wait(1);
+    EXPECT_TRUE(app->findObject("icon 0"));
+}
+
 TEST_F(SatellitePanels, TheFootprintsToolReachesAnySatelliteWithoutSelectingIt) {
     launch();
     auto& selection = service<SelectionService>();
@@ -177,6 +259,10 @@ TEST_F(SatellitePanels, TheFootprintsToolReachesAnySatelliteWithoutSelectingIt) 
     EXPECT_EQ(object("satellite combo box").rect().height(), 44) << "nothing to choose from";
 
     app->tapObject("position combo box");
+    app->wait(0.5);
+    const engine::Rect list = app->rectOf("position combo box");
+    EXPECT_GT(list.y, app->rectOf("close button").max().y) << "the list opens beneath the panel's header";
+    EXPECT_EQ(list.height, 5 * 44);
     app->tapText("33°E");
     app->waitText("3 satellites");
     app->tapObject("satellite combo box");

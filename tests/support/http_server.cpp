@@ -39,10 +39,12 @@ struct HttpServer::State {
     void handle(const httplib::Request& request, httplib::Response& response) {
         constexpr char BINARY[] = "application/octet-stream";  // Only text is compressed.
         const Answer answer = answerTo(request);
+        if (answer.delivery == Delivery::Late) stopped.wait_for(std::chrono::seconds(2));
         response.status = answer.status;
         response.headers.insert(answer.headers.begin(), answer.headers.end());
         switch (answer.delivery) {
-            case Delivery::Whole: return response.set_content(answer.body, BINARY);
+            case Delivery::Whole:
+            case Delivery::Late: return response.set_content(answer.body, BINARY);
             case Delivery::Compressed: return response.set_content(answer.body, "text/plain");
             case Delivery::Chunked:
                 return response.set_chunked_content_provider(BINARY, [answer](size_t, httplib::DataSink& sink) {
@@ -50,6 +52,26 @@ struct HttpServer::State {
                     sink.done();
                     return true;
                 });
+            case Delivery::Endless:
+            case Delivery::EndlessChunked: {
+                const auto again = [answer, stopped = stopped](httplib::DataSink& sink) {
+                    return stopped.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+                           sink.write(answer.body.data(), answer.body.size());
+                };
+                if (answer.delivery == Delivery::Endless)
+                    return response.set_content_provider(
+                        size_t{10} << 30, BINARY,
+                        [again](size_t, size_t, httplib::DataSink& sink) { return again(sink); });
+                return response.set_chunked_content_provider(
+                    BINARY, [again](size_t, httplib::DataSink& sink) { return again(sink); });
+            }
+            case Delivery::Trickled:
+                return response.set_chunked_content_provider(
+                    BINARY, [stopped = stopped](size_t, httplib::DataSink& sink) {
+                        const std::string piece(200, ' ');
+                        return stopped.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout &&
+                               sink.write(piece.data(), piece.size());
+                    });
             case Delivery::CutShort:
             case Delivery::Stalled:
                 return response.set_content_provider(

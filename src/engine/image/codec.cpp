@@ -4,8 +4,10 @@
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <limits>
 #include <memory>
 #include <new>
+#include <span>
 
 #include "core/errors.h"
 
@@ -15,10 +17,14 @@ namespace {
 constexpr std::string_view jpegSignature = "\xFF\xD8\xFF";
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
 
-/// The bitmap for a size that a file announces, checked before any memory is taken.
-Bitmap announcedBitmap(std::int64_t width, std::int64_t height, int channels) {
+/// Throws for a size that no bitmap can have, before any memory is taken.
+void checkAnnouncedSize(std::int64_t width, std::int64_t height) {
     if (!Bitmap::allowsSize(width, height))
         throw core::FormatError(fmt::format("An image of {}x{} pixels cannot be loaded", width, height));
+}
+
+Bitmap announcedBitmap(std::int64_t width, std::int64_t height, int channels) {
+    checkAnnouncedSize(width, height);
     return {static_cast<int>(width), static_cast<int>(height), channels};
 }
 
@@ -33,20 +39,49 @@ int jpegPixelFormat(const Bitmap& bitmap) {
     return bitmap.channels() == 1 ? TJPF_GRAY : TJPF_RGB;
 }
 
-Bitmap decodeJpeg(std::string_view bytes) {
-    const JpegCoder decoder = own(tjInitDecompress());
-    const auto check = [&](int status) {
-        if (status != 0) throw core::FormatError(fmt::format("Unreadable JPEG: {}", tjGetErrorStr2(decoder.get())));
-    };
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+struct JpegHeader {
     int width = 0, height = 0, subsampling = 0, colourSpace = 0;
-    check(tjDecompressHeader3(decoder.get(), data, bytes.size(), &width, &height, &subsampling, &colourSpace));
+};
 
-    Bitmap bitmap = announcedBitmap(width, height, colourSpace == TJCS_GRAY ? 1 : 3);
+/// Nothing for a damaged header.
+std::optional<JpegHeader> readHeader(tjhandle decoder, std::string_view bytes) {
+    JpegHeader header;
+    if (tjDecompressHeader3(decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &header.width,
+                            &header.height, &header.subsampling, &header.colourSpace) != 0)
+        return std::nullopt;
+    return header;
+}
+
+/// The smallest of the decoder's scalings that keeps at least that size; none when there is no such.
+tjscalingfactor scalingFor(const JpegHeader& header, int leastWidth, int leastHeight) {
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    tjscalingfactor best{1, 1};
+    for (const tjscalingfactor& factor : std::span(factors, factors ? count : 0)) {
+        const bool keepsSize =
+            TJSCALED(header.width, factor) >= leastWidth && TJSCALED(header.height, factor) >= leastHeight;
+        if (keepsSize && factor.num * best.denom < best.num * factor.denom) best = factor;
+    }
+    return best;
+}
+
+Bitmap decodeJpeg(std::string_view bytes, int leastWidth, int leastHeight) {
+    const JpegCoder decoder = own(tjInitDecompress());
+    const auto fail = [&] {
+        throw core::FormatError(fmt::format("Unreadable JPEG: {}", tjGetErrorStr2(decoder.get())));
+    };
+    const std::optional<JpegHeader> header = readHeader(decoder.get(), bytes);
+    if (!header) fail();
+    checkAnnouncedSize(header->width, header->height);
+
+    const tjscalingfactor scaling = scalingFor(*header, leastWidth, leastHeight);
+    Bitmap bitmap(TJSCALED(header->width, scaling), TJSCALED(header->height, scaling),
+                  header->colourSpace == TJCS_GRAY ? 1 : 3);
     // A file that is cut short only raises a warning, and one with endless scans would take minutes.
     const int flags = TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
-    check(tjDecompress2(decoder.get(), data, bytes.size(), bitmap.pixels().data(), width, 0, height,
-                        jpegPixelFormat(bitmap), flags));
+    if (tjDecompress2(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                      bitmap.pixels().data(), bitmap.width(), 0, bitmap.height(), jpegPixelFormat(bitmap), flags) != 0)
+        fail();
     return bitmap;
 }
 
@@ -89,9 +124,21 @@ void requirePixels(const Bitmap& bitmap) {
 }  // namespace
 
 Bitmap decodeImage(std::string_view bytes) {
-    if (bytes.starts_with(jpegSignature)) return decodeJpeg(bytes);
+    // No smaller scale keeps that much.
+    constexpr int WHOLE = std::numeric_limits<int>::max();
+    return decodeImage(bytes, WHOLE, WHOLE);
+}
+
+Bitmap decodeImage(std::string_view bytes, int leastWidth, int leastHeight) {
+    if (bytes.starts_with(jpegSignature)) return decodeJpeg(bytes, leastWidth, leastHeight);
     if (bytes.starts_with(pngSignature)) return decodePng(bytes);
     throw core::FormatError("The image is neither a JPEG nor a PNG");
+}
+
+std::optional<std::array<int, 2>> jpegSize(std::string_view bytes) {
+    if (!bytes.starts_with(jpegSignature)) return std::nullopt;
+    const std::optional<JpegHeader> header = readHeader(own(tjInitDecompress()).get(), bytes);
+    return header ? std::optional(std::array{header->width, header->height}) : std::nullopt;
 }
 
 std::string encodeJpeg(const Bitmap& bitmap, int quality) {

@@ -121,6 +121,7 @@ std::vector<ShapedGlyph> Fonts::shape(const ColoredText& text, Font font) {
             glyphs.push_back({
                 .id = {static_cast<std::uint16_t>(faceIndex), static_cast<std::uint16_t>(infos[i].codepoint)},
                 .character = character,
+                .cluster = infos[i].cluster,
                 .startsCluster = i == 0 || infos[i].cluster != infos[i - 1].cluster,
                 .advance = isControl(character) && character != U'\t' ? 0 : runFace.toEms(places[i].x_advance),
                 .offset = {runFace.toEms(places[i].x_offset), runFace.toEms(places[i].y_offset)},

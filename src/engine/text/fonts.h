@@ -14,6 +14,7 @@ namespace engine {
 struct ShapedGlyph {
     GlyphId id;
     char32_t character = 0;     ///< The first of those it stands for.
+    size_t cluster = 0;         ///< The place of that character in the text.
     bool startsCluster = true;  ///< A line may not be broken or cut before a glyph that does not.
     float advance = 0;
     Vector2 offset{0};

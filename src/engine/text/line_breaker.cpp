@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/line_breaks.h"
+
 namespace engine {
 
 namespace {
@@ -14,14 +16,13 @@ bool isLineFeed(const ShapedGlyph& glyph) {
     return glyph.character == U'\n';
 }
 
-bool allowsBreakAfter(const ShapedGlyph& glyph) {
-    return isSpace(glyph) || glyph.character == U'-' || glyph.character == U'–' || glyph.character == U'/';
-}
-
 }  // namespace
 
-LineBreaker::LineBreaker(std::string_view text, const TextStyle& style)
-    : _style(style), _glyphs(Fonts::current().shape(readMarkup(text, style.richText), style.font)) {}
+LineBreaker::LineBreaker(std::string_view text, const TextStyle& style) : _style(style) {
+    const ColoredText characters = readMarkup(text, style.richText);
+    _glyphs = Fonts::current().shape(characters, style.font);
+    _breaks = core::lineBreaksOf(characters.characters);
+}
 
 std::vector<TextLine> LineBreaker::lines(float width) const {
     std::vector<TextLine> result;
@@ -40,7 +41,7 @@ TextLine LineBreaker::lineFrom(size_t begin, float width) const {
     for (; end < _glyphs.size() && !isLineFeed(_glyphs[end]); ++end) {
         const ShapedGlyph& glyph = _glyphs[end];
         if (end > begin && glyph.startsCluster && !isSpace(glyph)) {
-            if (allowsBreakAfter(_glyphs[end - 1])) lastBreak = end;
+            if (breaksBefore(glyph)) lastBreak = end;
             if (pen + glyph.advance > width) {
                 if (lastBreak > begin) return trimmed(begin, lastBreak);
                 return {begin, end, widthOf(begin, end), true};

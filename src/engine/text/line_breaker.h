@@ -15,7 +15,8 @@ struct TextLine {
     bool endsInEllipsis = false;
 };
 
-/// Shapes a text once, and then breaks it into lines for any width. Everything is measured in ems.
+/// Shapes a text once, and then breaks it into lines for any width, where Unicode's rules allow (`core::lineBreaksOf`).
+/// Everything is measured in ems.
 class LineBreaker {
 public:
     LineBreaker(std::string_view text, const TextStyle& style);
@@ -35,9 +36,11 @@ private:
     TextLine trimmed(size_t begin, size_t end) const;
     float widthOf(size_t begin, size_t end) const;
     ShapedGlyph ellipsis() const;
+    bool breaksBefore(const ShapedGlyph& glyph) const { return _breaks[glyph.cluster]; }
 
     TextStyle _style;
     std::vector<ShapedGlyph> _glyphs;
+    std::vector<bool> _breaks;  ///< By character.
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "core/format.h"
 #include "core/numbers.h"
@@ -18,6 +19,13 @@ constexpr std::string_view WITH_DEGREE_SIGN = "{0}°{1}";
 
 std::optional<float> parsePosition(const OptionalText& position) {
     return position ? tryParseAnyStyle(*position) : std::nullopt;
+}
+
+/// One place on the arc has one longitude, in (-180, 180], whatever the sign or the turns it was given with.
+float onOneTurn(float degrees) {
+    if (!std::isfinite(degrees)) return degrees;
+    const float turned = std::remainder(degrees, 360.f);
+    return turned == -180 ? 180 : turned + 0.f;  // + 0 makes -0 a plain 0.
 }
 
 }  // namespace
@@ -49,7 +57,7 @@ float Satellite::longitude() const {
 
 bool Satellite::tryParseLogitude(float& angle) const {
     const auto degrees = parsePosition(orbital_position);
-    angle = !degrees ? 0 : orbital_position_direction == LongitudeDirection::east ? *degrees : -*degrees;
+    angle = !degrees ? 0 : onOneTurn(orbital_position_direction == LongitudeDirection::east ? *degrees : -*degrees);
     return degrees.has_value();
 }
 

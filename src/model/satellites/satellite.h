@@ -68,7 +68,7 @@ public:
     OptionalText description;
     OptionalText band_comment;
 
-    /// East positive; 0 unless it is geostationary.
+    /// East positive, in (-180, 180]; 0 unless it is geostationary.
     float longitude() const;
     bool tryParseLogitude(float& angle) const;
     bool isGeostationary() const;

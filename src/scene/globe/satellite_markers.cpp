@@ -40,13 +40,12 @@ constexpr Color FAN_BORDER = WHITE.withAlpha(0.3f);
 
 struct IconShape {
     Vector2 touchable;
-    float titleWidth;
-    size_t titleLength;
+    float titleWidth;  ///< A wider title shrinks to fit.
     decltype(&lettering) titleStyle;
     int order;  ///< The strip's fans are drawn with their canvas, at 0.
 };
-constexpr IconShape ALONE{{64, 72}, 150, 18, tag, -1};
-constexpr IconShape IN_FAN{{FAN_WIDTH, FAN._height}, FAN_WIDTH - 28, 13, lettering, 0};
+constexpr IconShape ALONE{{64, 72}, 150, tag, -1};
+constexpr IconShape IN_FAN{{FAN_WIDTH, FAN._height}, FAN_WIDTH - 28, lettering, 0};
 
 SpriteRenderer& titleBar(SceneObject& panel, const IconShape& shape, const Ink& ink) {
     return picture(panel, "bar", {7, 0},
@@ -93,7 +92,6 @@ SatelliteIconValues iconParts(SceneObject& icon, const IconShape& shape, const I
         ._highlightedSprite = Sprite::named("marker-highlighted"),
         ._futureSatellite = Sprite::named("marker-future"),
         ._footprintVisibleIcon = part("footprint dot", "marker-footprint", {-16, 16}),
-        ._maxTitleLength = shape.titleLength,
     };
 }
 
@@ -159,8 +157,10 @@ MultipleSatellitesOPView& arcGroup(SceneObject& parent, const Ink& ink) {
     // The marker stays on the arc, and the fan alone gives way to the screen's edge.
     SceneObject& column = spot(root, "column");
     SceneObject& panel = fanPanel(column);
-    column.add<GroupViewPositionClamper>(
-        {._background = panel.rect(), ._verticalBorder = theme::SCREEN_MARGIN, ._column = column.transform()});
+    column.add<GroupViewPositionClamper>({._background = panel.rect(),
+                                          ._verticalBorder = theme::SCREEN_MARGIN,
+                                          ._column = column.transform(),
+                                          ._holdsToTopAndBottom = true});
 
     const auto part = [&](const std::string& sprite, Color color) -> SpriteRenderer& {
         return panel.add<SpriteRenderer>(

@@ -3,10 +3,10 @@
 namespace kav::scene {
 
 void loadPanel(SceneObject& proxy, PanelParameters& parameters, std::string name,
-               std::function<void(const Panel&)> fill) {
-    auto recipe = [slot = Handle<RectTransform>(proxy.rect()), name = std::move(name),
-                   fill = std::move(fill)](SceneObject& parent) -> decltype(auto) {
-        const Panel made = panel(parent, name, slot->width());
+               std::function<void(const Panel&)> fill, bool keepsToProxy) {
+    auto recipe = [slot = Handle<RectTransform>(proxy.rect()), name = std::move(name), fill = std::move(fill),
+                   keepsToProxy](SceneObject& parent) -> decltype(auto) {
+        const Panel made = panel(parent, name, slot->width(), keepsToProxy);
         made.root.rect().setAnchoring(pinned(slot->pivot(), made.root.rect().size()));
         made.root.setActive(false);
         fill(made);

@@ -55,6 +55,8 @@ void teleportPopup(const Panel& made) {
         ._detailsHeader = headerOf(details),
         ._footprintsHeader = headerOf(satellites),
         ._topMargin = TOP_MARGIN,
+        // Low enough that the popup keeps to the shortest screen, where its sections scroll.
+        ._minHeight = 2 * theme::ROW,
     });
     made.root.add<ScreenPixelAligner>();
 }

@@ -48,12 +48,24 @@ private:
 void wordmark(SceneObject& parent) {
     constexpr float SIZE = 18;
     constexpr float SPACING = 0.28f;
-    SceneObject& words = row(parent, "wordmark", {.left = 4, .bottom = 6}, 14);
-    // Unseen against space, it keeps the thin letters readable over a desert.
-    overlay(words, "shade", {-52, -56, -44, -38})
-        .add<Image>({.sprite = Sprite::named("shade"), .color = theme::SPACE.withAlpha(0.8f), .raycastTarget = false});
-    says(label(words, {.font = Font::Bold, .size = SIZE, .letterSpacing = SPACING}), "wordmark.operator");
-    says(label(words, {.font = Font::Light, .size = SIZE, .letterSpacing = SPACING}, theme::QUIET), "wordmark.subject");
+    constexpr float GAP = 14;
+    constexpr Color SHADOW = theme::SPACE.withAlpha(0.35f);
+    const Padding padding{.left = 4, .bottom = 6};
+    const auto words = [](SceneObject& line, Color operatorColor, Color subjectColor) {
+        says(label(line, {.font = Font::Bold, .size = SIZE, .letterSpacing = SPACING}, operatorColor),
+             "wordmark.operator");
+        says(label(line, {.font = Font::Light, .size = SIZE, .letterSpacing = SPACING}, subjectColor),
+             "wordmark.subject");
+    };
+    SceneObject& mark = row(parent, "wordmark", padding, GAP);
+    // A soft shadow round the letters keeps the thin ones readable over a desert, without darkening the globe.
+    for (const Vector2 offset : {Vector2(-1, -1), Vector2(1, -1), Vector2(-1, 0.5f), Vector2(1, 0.5f)}) {
+        SceneObject& shadow =
+            overlay(mark, "shadow", {.left = offset.x, .right = -offset.x, .top = -offset.y, .bottom = offset.y});
+        shadow.add<HorizontalLayoutGroup>({.padding = padding, .spacing = GAP, .across = Align::Center});
+        words(shadow, SHADOW, SHADOW);
+    }
+    words(mark, theme::TEXT, theme::QUIET);
 }
 
 void quitButton(SceneObject& parent, std::function<void()> quit) {
@@ -80,13 +92,15 @@ Tool toolPanel(Toolbar& bar, PanelId panelId, const std::string& sprite, std::st
     // As high as the safe area, so that its pivot alone says whether the panel hangs or stands.
     SceneObject& slot = bar.safeArea.addRect(toString(panelId) + " proxy");
     slot.rect().setAnchoring({.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {width, 0}});
-    loadPanel(slot, bar.parameters, toString(panelId) + " panel",
-              [titleKey = std::move(titleKey), content = std::move(content)](const Panel& made) {
-                  says(made.header.title, titleKey);
-                  made.root.add<ui::animations::LargeScreenToolPanelAnimationController>(
-                      {._panelAnimationController = made.animation, ._reverseTimeScale = CLOSING_SPEED});
-                  content({made.root, made.body, made.header.closeButton});
-              });
+    loadPanel(
+        slot, bar.parameters, toString(panelId) + " panel",
+        [titleKey = std::move(titleKey), content = std::move(content)](const Panel& made) {
+            says(made.header.title, titleKey);
+            made.root.add<ui::animations::LargeScreenToolPanelAnimationController>(
+                {._panelAnimationController = made.animation, ._reverseTimeScale = CLOSING_SPEED});
+            content({made.root, made.body, made.header.closeButton});
+        },
+        true);
 
     const Tool tool{toolbarButton(bar.root, panelId, sprite, BUTTON),
                     slot.add<ui::screen::utils::ToolPanelProxy>(panelId)};

@@ -70,8 +70,7 @@ Button& squareButton(SceneObject& parent, std::string name, const std::string& s
     return button;
 }
 
-SideBar::SideBar(SceneObject& canvas, const std::string& name, Edge edge, PanelParameters& parameters,
-                 Column column)
+SideBar::SideBar(SceneObject& canvas, const std::string& name, Edge edge, PanelParameters& parameters, Column column)
     : root(standing(canvas.addRect(name), edge)),
       panels(standing(root.addRect("panels"), edge)),
       strip(stripOn(root, column)),

@@ -36,8 +36,8 @@ public:
 
     ToolPanelProxy& proxy(PanelId panelId) const;
 
-    SceneObject& root;    ///< As wide as the column, and always active.
-    SceneObject& panels;  ///< The same.
+    SceneObject& root;     ///< As wide as the column, and always active.
+    SceneObject& panels;   ///< The same.
     SceneObject& strip;    ///< As high as the screen, with its ground; it holds `buttons`, or is it.
     SceneObject& buttons;  ///< A column at least as high as the strip.
     std::vector<Handle<ui::screen::toolbar::MobileToolbarButton>> lights;

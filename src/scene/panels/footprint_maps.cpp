@@ -66,7 +66,7 @@ ListElementTemplate& thumbnailRow(SceneObject& parent) {
     RawImage& thumbnail = overlay(tile, "thumbnail").add<RawImage>({.fit = TextureFit::Cover});
     frame(tile);
 
-    Text& title = paragraph(root, theme::BODY, theme::TEXT, TextAnchor::MiddleLeft);
+    Text& title = label(root);
     placed(title.object(), stretched({.left = THUMBNAIL_ROW + 4, .right = 12, .top = 8, .bottom = 8}));
     return root.add<Footprint2DThumbnailListItem>({._image = thumbnail, ._text = title, ._highlight = highlight});
 }

@@ -18,12 +18,12 @@ struct Chooser {
     ComboBox& box;
 };
 
-Chooser chooser(SceneObject& parent, const std::string& name) {
+Chooser chooser(SceneObject& parent, const std::string& name, RectTransform& room) {
     SceneObject& root = column(parent, name + " chooser", {.spacing = 8});
     SceneObject& heading = row(root, "heading");
     fillingWidth(caption(heading, "footprintPanel." + name).object());
 
-    ComboBox& box = comboBox(root, name + " combo box");
+    ComboBox& box = comboBox(root, name + " combo box", &room);
     Image& ground = paint(overlay(box.object(), "open background"), TRANSPARENT);
     ground.object().setSiblingIndex(0);
     root.add<FootprintPanelComboBoxBackgroundController>({
@@ -45,8 +45,8 @@ void footprintsPanel(const PanelFrame& frame) {
         column(frame.body, "choices", {.padding = Padding::symmetric(theme::PADDING, 16), .spacing = 14});
     rule(choices, Edge::Top, theme::BORDER);
     rule(choices, Edge::Bottom, theme::BORDER);
-    const Chooser position = chooser(choices, "position");
-    const Chooser satellite = chooser(choices, "satellite");
+    const Chooser position = chooser(choices, "position", frame.body.rect());
+    const Chooser satellite = chooser(choices, "satellite", frame.body.rect());
 
     frame.root.add<FootprintPanel>({
         ._selectedOrbitalPositionController = position.root.add<SelectedOrbitalPositionPanelController>(position.box),

@@ -20,12 +20,13 @@ struct PlaceBlock {
     ComboBox& places;
 };
 
-PlaceBlock placeBlock(SceneObject& parent, const std::string& role) {
+/// Its places unfold over what lies below, and five of them show at once: as many as a look-up finds.
+PlaceBlock placeBlock(SceneObject& parent, const std::string& role, RectTransform& room) {
     SceneObject& root = column(parent, role + " block", {.spacing = 2});
     root.rect().setPivot({0.5f, 1});
     withHeight(caption(root, "link." + role).object(), 22);
     return {root, textEntry(root, role + " field", "link." + role + ".placeholder", "pin"),
-            comboBox(root, role + " places", 3)};
+            comboBox(root, role + " places", &room)};
 }
 
 Checkbox& feature(SceneObject& parent, const std::string& name) {
@@ -55,8 +56,8 @@ void linkPanel(const PanelFrame& frame, const LinkDisplay& globe, bool mobile) {
     SceneObject& choices = fittedScrollArea(form, "choices", MAX_BODY_HEIGHT).content;
     SceneObject& ends = row(choices, "ends", {.left = theme::PADDING, .right = 8, .bottom = 10}, 4);
     SceneObject& blocks = fillingWidth(column(ends, "blocks", {.spacing = 8}));
-    const PlaceBlock source = placeBlock(blocks, "source");
-    const PlaceBlock destination = placeBlock(blocks, "destination");
+    const PlaceBlock source = placeBlock(blocks, "source", frame.body.rect());
+    const PlaceBlock destination = placeBlock(blocks, "destination", frame.body.rect());
     Button& swap = iconButton(ends, "swap button", "swap");
 
     ButtonGroup& bands =

@@ -22,11 +22,13 @@ ChannelIcon& channelIcon(SceneObject& parent) {
 ChannelsPanel& channels(SceneObject& parent) {
     SceneObject& root = column(parent, "channels", {.padding = {.top = 6}, .spacing = 10});
     root.setActive(false);
-    caption(root, "satelliteDetails.channels");
+    Text& heading = caption(root, "satelliteDetails.channels");
     SceneObject& logos = root.addRect("logos");
     logos.add<GridLayoutGroup>({.cellSize = Vector2(LOGO), .spacing = Vector2(8), .horizontal = Align::Stretch});
-    return root.add<ChannelsPanel>(
-        {._iconsContainer = logos.rect(), ._channelIconTemplate = &channelIcon, .maxIconSize = LOGO});
+    return root.add<ChannelsPanel>({._iconsContainer = logos.rect(),
+                                    ._channelIconTemplate = &channelIcon,
+                                    .maxIconSize = LOGO,
+                                    ._heading = heading.object()});
 }
 
 /// A line of one or two facts, over a hairline.

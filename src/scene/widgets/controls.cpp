@@ -140,7 +140,7 @@ CheckRow checkRow(SceneObject& parent, std::string name) {
     SceneObject& root = listRow(parent, std::move(name));
     const SelectableValues glow = glowWhenPressed(root);
     Image& box = icon(root, "checkbox-off", WHITE, theme::SMALL_ICON);
-    Text& title = paragraph(root, theme::BODY, theme::TEXT, TextAnchor::MiddleLeft);
+    Text& title = label(root);
     fillingWidth(title.object());
     Checkbox& checkbox = root.add<Checkbox>({.checkImage = box,
                                              .checkedSprite = Sprite::named("checkbox-on"),

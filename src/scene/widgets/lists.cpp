@@ -130,7 +130,7 @@ ListElementTemplate& headerRow(SceneObject& parent) {
     return root.add<FallbackListElementTemplate>(label(root, theme::CAPTION, theme::QUIET));
 }
 
-ComboBox& comboBox(SceneObject& parent, std::string name, int openLines) {
+ComboBox& comboBox(SceneObject& parent, std::string name, RectTransform* room, int openLines) {
     SceneObject& slot = parent.addRect(name + " slot");
     SceneObject& root = slot.addRect(std::move(name));
     slot.add<Slot>();
@@ -140,8 +140,11 @@ ComboBox& comboBox(SceneObject& parent, std::string name, int openLines) {
     SceneObject& window = viewport(overlay(root, "list"));
     RectTransform& content = window.addRect("content").rect();
     content.setAnchoring(alongEdge(Edge::Top, 0));
-    auto& view = window.add<ControllableScrollRect>(
-        {.content = content, .vertical = false, .movement = ScrollMovement::Unrestricted});
+    auto& view = window.add<ControllableScrollRect>({.content = content,
+                                                     .vertical = false,
+                                                     .movement = ScrollMovement::Unrestricted,
+                                                     .verticalScrollbar = scrollbar(window),
+                                                     .hidesScrollbar = true});
     auto& list = window.add<HeterogeneousListController>(
         {._elementTemplates = {&comboRow}, ._scrollContent = content, ._scrollRect = view});
 
@@ -157,6 +160,7 @@ ComboBox& comboBox(SceneObject& parent, std::string name, int openLines) {
             window.add<CenteredScrollRectMotionController>({._scrollRect = view, ._scrollContent = content}),
         ._icon = arrow,
         ._openingDuration = 0.2f,
+        ._room = room,
     });
     root.add<RaisedWhileUnfolded>(root.add<OnTop>(), border);
     return box;

@@ -27,9 +27,9 @@ HeterogeneousListController& virtualList(SceneObject& parent, std::string name, 
 /// A list's header row, which shows any element by its text.
 ListElementTemplate& headerRow(SceneObject& parent);
 
-/// A combo box in a slot one row high (its object's parent), from which it opens upwards and downwards over its
-/// neighbours. The slot closes while the combo box is inactive.
-ComboBox& comboBox(SceneObject& parent, std::string name, int openLines = 5);
+/// A combo box in a slot one row high (its object's parent), from which it unfolds over its neighbours within `room`
+/// (without one, the screen). The slot closes while the combo box is inactive.
+ComboBox& comboBox(SceneObject& parent, std::string name, RectTransform* room = nullptr, int openLines = 5);
 
 /// A section of an accordion. `content` is a column, as high as what is put in it.
 struct Section {

@@ -38,10 +38,10 @@ PanelHeader panelHeader(SceneObject& parent) {
     return {root, title, closeButton(root)};
 }
 
-Panel panel(SceneObject& parent, std::string name, float width, Handle<BlurToRenderTarget> blur) {
+Panel panel(SceneObject& parent, std::string name, float width, bool keepsToParent, Handle<BlurToRenderTarget> blur) {
     SceneObject& root = column(parent, std::move(name));
     root.rect().setAnchoring(pinned({0, 1}, {width, theme::HEADER}));
-    root.add<ContentSizeFitter>({.vertical = Fit::Preferred});
+    root.add<ContentSizeFitter>({.vertical = Fit::Preferred, .withinParent = keepsToParent});
     frost(root, std::move(blur));
 
     const PanelHeader header = panelHeader(root);

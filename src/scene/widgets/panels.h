@@ -26,13 +26,15 @@ struct PanelHeader {
 PanelHeader panelHeader(SceneObject& parent);
 
 /// A frosted panel that is as high as its header and body, and unfolds from its pivot. Anchor `root` where it belongs.
+/// A panel that `keepsToParent` is never higher than its parent, and squeezes what can give way in its body.
 struct Panel {
     SceneObject& root;
     PanelHeader header;
     SceneObject& body;  ///< A column.
     ui::animations::PanelAnimationController& animation;
 };
-Panel panel(SceneObject& parent, std::string name, float width, Handle<BlurToRenderTarget> blur = {});
+Panel panel(SceneObject& parent, std::string name, float width, bool keepsToParent = false,
+            Handle<BlurToRenderTarget> blur = {});
 
 /// A padded column at the foot of a panel's body, for its buttons.
 SceneObject& panelFooter(SceneObject& body);

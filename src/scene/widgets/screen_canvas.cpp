@@ -24,8 +24,8 @@ void makeScreenCanvas(SceneObject& object, Vector2 size, int sortingOrder) {
 }
 
 void makeScreenCanvas(SceneObject& object, Vector2 size, std::function<float(const Screen&)> leastScale) {
-    makeScreenCanvas(
-        object, {.mode = ScaleMode::Expand, .referenceResolution = size, .leastScale = std::move(leastScale)}, 0);
+    makeScreenCanvas(object,
+                     {.mode = ScaleMode::Expand, .referenceResolution = size, .leastScale = std::move(leastScale)}, 0);
 }
 
 }  // namespace kav::scene

@@ -57,7 +57,8 @@ void LocalFileAnalyticsService::describe(tarvo::Description<LocalFileAnalyticsSe
 
 void LocalFileAnalyticsService::logEvent(const std::string& eventName, const std::optional<Parameters>& parameters) {
     std::ofstream file(_filePath, std::ios::app);
-    file << eventName << " : " << formatParameters(parameters) << '\n';
+    // A name or a value that holds a line break must not write a line that passes for another event.
+    file << core::escapeLineBreaks(eventName) << " : " << core::escapeLineBreaks(formatParameters(parameters)) << '\n';
     if (!file.flush()) warnOnce("write");
 }
 

@@ -117,8 +117,9 @@ void JSONAccessorContextRegister::Register(TarvoContext& context) const {
 
 void JSONAccessorContextRegister::RegisterCommon(TarvoContext& context) const {
     context.Register(bind<JSONAccessor, EmbeddedJSONAccessor>("EmbeddedJSONAccessor"));
-    context.Register(
-        bind<JSONAccessor, RemoteJSONAccessor>("RemoteJSONAccessor").DependsOn(named<HttpClient>("KAVHttpClient")));
+    context.Register(bind<JSONAccessor, RemoteJSONAccessor>("RemoteJSONAccessor")
+                         .DependsOn(named<HttpClient>("KAVHttpClient"))
+                         .DependsOn(named("lateFleetStore", "DiskJSONAccessor")));
     context.Register(bind<JSONAccessor, StoringJSONAccessor>("StoringJSONAccessor")
                          .DependsOn(named("accessor", "MainJSONAccessor"))
                          .DependsOn(named("writeAccessor", "DiskJSONAccessor")));

@@ -39,6 +39,13 @@ void DefaultSelectedFootprints::setSingleFootprintSelection(FootprintInfoPtr foo
     addSelectedFootprint(std::move(footprint));
 }
 
+void DefaultSelectedFootprints::failSelectedFootprint(FootprintInfoPtr footprint) {
+    if (!isSelected(footprint)) return;
+    logChange("Selected footprint could not be loaded : {0} - {1}", footprint);
+    removeSelectedFootprint(footprint);
+    selectedFootprintFailed.raise(footprint);
+}
+
 void DefaultSelectedFootprints::deselectAllFootprints() {
     logger.Debug("Remove all footprints");
     // A listener may remove further footprints.

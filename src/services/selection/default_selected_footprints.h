@@ -11,6 +11,7 @@ public:
     void addSelectedFootprint(model::FootprintInfoPtr footprint) override;
     void removeSelectedFootprint(model::FootprintInfoPtr footprint) override;
     void setSingleFootprintSelection(model::FootprintInfoPtr footprint) override;
+    void failSelectedFootprint(model::FootprintInfoPtr footprint) override;
     void deselectAllFootprints() override;
     bool isSelected(const model::FootprintInfoPtr& footprint) const override;
 

@@ -46,6 +46,9 @@ public:
 
     core::Event<const model::FootprintInfoPtr&> selectedFootprintAdded;
     core::Event<const model::FootprintInfoPtr&> selectedFootprintRemoved;
+    /// After a footprint that could not be loaded has been taken out of the selection, so that where it was chosen
+    /// can say so.
+    core::Event<const model::FootprintInfoPtr&> selectedFootprintFailed;
 
     /// In the order they were added. Copy the list before changing the selection from within a walk over it.
     virtual const std::vector<model::FootprintInfoPtr>& selectedFootprints() const = 0;
@@ -55,6 +58,9 @@ public:
     /// Removes its first entry.
     virtual void removeSelectedFootprint(model::FootprintInfoPtr footprint) = 0;
     virtual void setSingleFootprintSelection(model::FootprintInfoPtr footprint) = 0;
+    /// Takes a selected footprint whose geometry could not be loaded out of the selection. Nothing happens for one
+    /// that is not selected.
+    virtual void failSelectedFootprint(model::FootprintInfoPtr footprint) = 0;
     /// The last added goes first.
     virtual void deselectAllFootprints() = 0;
     virtual bool isSelected(const model::FootprintInfoPtr& footprint) const = 0;

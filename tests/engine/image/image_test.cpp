@@ -81,6 +81,19 @@ TEST(ImageCodec, RefusesAnAbsurdSize) {
                 testing::ThrowsMessage<core::FormatError>(testing::HasSubstr("61680x61680")));
 }
 
+TEST(ImageCodec, ReadsALargeJpegSmallerWhereThatIsAllThatIsWanted) {
+    const std::string jpeg = encodeJpeg(resize(gradient(3), 400, 300));
+    EXPECT_EQ(jpegSize(jpeg), (std::array{400, 300}));
+    EXPECT_EQ(jpegSize(encodePng(gradient(3))), std::nullopt);
+    const std::pair<std::array<int, 2>, std::array<int, 2>> cases[] = {
+        {{100, 100}, {150, 113}}, {{50, 38}, {50, 38}}, {{400, 300}, {400, 300}}, {{800, 10}, {400, 300}}};
+    for (const auto& [least, read] : cases) {
+        const Bitmap bitmap = decodeImage(jpeg, least[0], least[1]);
+        EXPECT_EQ((std::array{bitmap.width(), bitmap.height()}), read) << least[0] << "x" << least[1];
+    }
+    EXPECT_EQ(decodeImage(encodePng(gradient(3)), 1, 1).width(), 21);
+}
+
 TEST(ImageCodec, DamagedFilesGiveAPictureOrAFormatError) {
     std::minstd_rand random;
     for (const std::string& file : {encodeJpeg(gradient(1)), encodeJpeg(gradient(3)), encodePng(gradient(4))})

@@ -50,7 +50,10 @@ TEST_F(TextLayouts, WrapAndCutToTheirBox) {
     } cases[] = {
         {"one two six", "one two six", 1, true, Ellipsis, "one two six"},
         {"one two   six", "one two s", 1, true, Overflow, "one two\nsix"},
-        {"north-east", "north-ea", 2, true, Overflow, "north-\neast"},
+        {"Ka-band: 14 (HTS: 21 Gbit/s)", "Ka-band: 14 (HTS: 21 Gbit/", 2, true, Overflow,
+         "Ka-band: 14 (HTS:\n21 Gbit/s)"},
+        {"C-band Ku-band", "C-band Ku-b", 2, true, Overflow, "C-band\nKu-band"},
+        {"Lisbon—Nairobi", "Lisbon—Nai", 2, true, Overflow, "Lisbon—\nNairobi"},
         {"HHHHH", "HH", 3, true, Overflow, "HH\nHH\nH"},
         {"HH", "", 1, true, Overflow, "H\nH"},
         {"one two six", "two ", 2, true, Truncate, "one\ntwo"},

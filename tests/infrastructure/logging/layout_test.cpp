@@ -50,6 +50,15 @@ TEST_F(LayoutTest, WritesAnExceptionAfterItsSeparator) {
     EXPECT_EQ(format(R"(${exception:separator= |\n})"), " |\ncore.IoError: gone");
 }
 
+TEST_F(LayoutTest, LineBreaksInAMessageOrAnExceptionCannotStartAnotherEntry) {
+    entry = {LogLevel::INFO, 0, "a", "Select satellite : {0}", {"KAV-7\r\n[ERROR] forged"}, nullptr};
+    entry.exception = std::make_exception_ptr(core::IoError("KAV-7\nforged"));
+    EXPECT_EQ(format("[${level}] ${message}${exception}"),
+              "[INFO] Select satellite : KAV-7\\r\\n[ERROR] forged\ncore.IoError: KAV-7\\nforged");
+    EXPECT_EQ(Layout("${message}", Layout::Values::AsTheyAre).formatLogEntry(entry),
+              "Select satellite : KAV-7\r\n[ERROR] forged");
+}
+
 TEST_F(LayoutTest, EachCounterCountsByItself) {
     const Layout layout("${counter}");
     EXPECT_EQ(layout.formatLogEntry(entry), "1");

@@ -68,6 +68,12 @@ TEST_F(LogFilesTest, AppendsOrEmptiesButSparesAFileInUse) {
     EXPECT_EQ(read("a.1.log"), "four\n");
 }
 
+TEST_F(LogFilesTest, AnEntryIsOneLineWhateverItsMessageHolds) {
+    const auto appender = open("a.log");
+    write(*appender, "Select satellite : KAV-7\n2026-12-17 [ERROR] forged");
+    EXPECT_EQ(read("a.log"), "Select satellite : KAV-7\\n2026-12-17 [ERROR] forged\n");
+}
+
 TEST_F(LogFilesTest, RollsByCharactersAndKeepsTheFullFileEvenWithoutAnEngine) {
     const auto appender = open("a.log", false);
     shutDown();

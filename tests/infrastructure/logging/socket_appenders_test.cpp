@@ -101,10 +101,13 @@ TEST_F(SocketAppendersTest, SendsEscapedXmlEvents) {
     start(events, viewer.url);
     events.Append({common::LogLevel::INFO, 2000, "a.B<\"C\">", "x & </y>\x01"});
     events.Append({common::LogLevel::WARN, 1, "a", "login at return=http {0}", {"x"}, nullptr});
+    events.Append({common::LogLevel::INFO, 3, "a", "two\nlines"});
     EXPECT_TRUE(arrives(viewer, R"(<log4j:event logger="a.B&lt;&quot;C&quot;&gt;" level="INFO" timestamp="2000">)"
                                 "<log4j:message>x &amp; &lt;/y&gt;?</log4j:message></log4j:event>"
                                 R"(<log4j:event logger="a" level="WARN" timestamp="1">)"
-                                "<log4j:message>return=http x ...</log4j:message></log4j:event>"))
+                                "<log4j:message>return=http x ...</log4j:message></log4j:event>"
+                                R"(<log4j:event logger="a" level="INFO" timestamp="3">)"
+                                "<log4j:message>two\nlines</log4j:message></log4j:event>"))
         << viewer.received();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "markers_fixture.h"
+#include "ui/components/common/text_space_insertor.h"
 #include "ui/components/text_meshes/shadowed_text_mesh.h"
 
 namespace kav::scene {
@@ -156,16 +157,29 @@ TEST_F(SatelliteMarkersTest, AGroupSelectedOutOfSightIsOpenWithItsTitlesInPlaceW
     EXPECT_NEAR(titleOf("KAV-3").bounds().center().x, object("KAV-3").transform().position().x, 1);
 }
 
-TEST_F(SatelliteMarkersTest, ALongTitleIsFittedBetweenItsBarsAndABadDateIsBorne) {
-    fleet.satellite("KAV-10")->title = "KAV WWW MMM Southern Cross Relay";
+TEST_F(SatelliteMarkersTest, ALongTitleShrinksToFitBetweenItsBarsAndABadDateIsBorne) {
+    const std::string longTitle = "KAV WWW MMM Southern Cross Relay";
+    for (const char* name : {"KAV-10", "KAV-3"}) fleet.satellite(name)->title = longTitle;
     fleet.satellite("KAV-10")->launch_date = "soon";
     load();
-    const Bounds title = titleOf("KAV-10").bounds();
-    const SceneObject& panel = *object("KAV-10").findDescendant("title");
-    EXPECT_THAT(titleOf("KAV-10").text(), testing::EndsWith("…"));
-    EXPECT_NEAR(title.size().x, 150, 2);
-    EXPECT_NEAR(title.min.x - panel.child(1).transform().position().x,
-                panel.child(2).transform().position().x - title.max.x, 2);
+    tap(object("13°E"));
+    runSeconds(0.5);
+    const float fullSize = titleOf("KAV-7").characterSize();
+
+    // Alone, and in an open group, whose titles have less room.
+    for (const auto& [name, room] : {std::pair{"KAV-10", 150.f}, {"KAV-3", 100.f}}) {
+        TextMesh& title = titleOf(name);
+        const SceneObject& panel = *object(name).findDescendant("title");
+        EXPECT_EQ(title.text(), utils::TextSpaceInsertor::formatTitle(longTitle)) << name;
+        EXPECT_NEAR(title.bounds().size().x, room, 2) << name;
+        EXPECT_NEAR(title.bounds().min.x - panel.child(1).transform().position().x,
+                    panel.child(2).transform().position().x - title.bounds().max.x, 2)
+            << name;
+
+        const float fittedSize = title.characterSize();
+        title.setCharacterSize(fullSize);
+        EXPECT_NEAR(fittedSize / fullSize, room / title.bounds().size().x, 0.01) << name;
+    }
 }
 
 TEST_F(SatelliteMarkersTest, AHighlightGivesTheDiscBackAsItWas) {

@@ -52,6 +52,12 @@ TEST_F(AnalyticsTest, TheLocalFileHoldsTheEventsOfOneLaunch) {
     EXPECT_EQ(console.take("Events are not kept"), 1);
 }
 
+TEST_F(AnalyticsTest, ALineBreakInANameOrAValueStaysInItsEvent) {
+    LocalFileAnalyticsService service("analytics.log");
+    service.logEvent("clicked\rforged : ", Parameters{{"param", "KAV-7\nforged : param=x"}});
+    EXPECT_EQ(core::readFile(folder / "analytics.log"), "clicked\\rforged :  : param=KAV-7\\nforged : param=x\n");
+}
+
 TEST_F(AnalyticsTest, TheDummyLogsTheEvent) {
     DummyAnalyticsService().logEvent("clicked", Parameters{{"param", "{p}"}});
     EXPECT_EQ(console.take("clicked : param={p}"), 1);

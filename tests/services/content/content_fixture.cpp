@@ -10,8 +10,10 @@
 #include "infrastructure/network/default_http_client.h"
 #include "infrastructure/network/www/www_http_service.h"
 #include "infrastructure/tasks/engine_routine_executor.h"
+#include "model/satellites/footprint_info.h"
 #include "services/content/config/kav_server_config.h"
 #include "services/content/content_bindings.h"
+#include "services/content/storage/cache_paths.h"
 
 namespace support {
 
@@ -72,6 +74,14 @@ void ContentTest::launch(engine::PlatformId platformId) {
 
 bool ContentTest::isCached(const std::string& path) const {
     return std::filesystem::exists(cached(path));
+}
+
+std::string ContentTest::storedGeoJson(const std::string& url) {
+    return cachePaths::ofGeoJson({.url = url});
+}
+
+std::string ContentTest::storedImage(const std::string& url, const std::string& size) {
+    return cachePaths::ofImage({{.url = url}, size});
 }
 
 int ContentTest::requestsFor(const std::string& target) const {

@@ -25,6 +25,9 @@ protected:
     /// The full path of a file of the cache.
     std::string cached(const std::string& path) const { return folder / ("100% my data/" + path); }
     bool isCached(const std::string& path) const;
+    /// Where the cache keeps the document of a footprint, or an image of that size.
+    static std::string storedGeoJson(const std::string& url);
+    static std::string storedImage(const std::string& url, const std::string& size);
     /// How often the server has been asked for exactly that.
     int requestsFor(const std::string& target) const;
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/files.h"
+#include "engine/image/codec.h"
 #include "engine/net/digest.h"
 #include "engine/platform/class_bridge.h"
 #include "engine/render/texture.h"
@@ -34,7 +36,7 @@ TEST_F(Images, AreConvertedToTheirSizeOnceAndThenComeFromDisk) {
         EXPECT_EQ(resultOf(image(server.url(map), "high"))->height(), 1024);
         EXPECT_EQ(resultOf(image(server.url(map), "high"))->width(), 1024);
         EXPECT_EQ(requestsFor(map + "/to_jpg"), 1);
-        EXPECT_TRUE(core::readFile(cached("data/image" + map)).starts_with("\xFF\xD8"));
+        EXPECT_TRUE(core::readFile(cached(storedImage(server.url(map), "high"))).starts_with("\xFF\xD8"));
 
         const std::string small = server.serve("/small" + toString(platform) + ".png", {picture(300, 200)});
         EXPECT_EQ(resultOf(image(small, "thumbnail"))->width(), 126);
@@ -51,13 +53,15 @@ TEST_F(Images, StayAsTheyAreOnTheWebAndStopTheStartWhereNothingConverts) {
                     HasSubstr("TODO : Footprint convertion not supported on platform : IPhonePlayer")));
 }
 
-TEST_F(Images, AreNotConvertedOnTheMainThread) {
+TEST_F(Images, AreConvertedOnTheMainThreadOnceTheyAreStored) {
     static std::atomic<int> conversionsElsewhere;
+    static std::string converted;
     conversionsElsewhere = 0;
     engine::BridgedClass converter("kav.KAVFootprintJpgConverter");
     converter.define(
-        "convertFootprint", +[](const std::string&, int, int) {
+        "convertFootprint", +[](const std::string& path, int, int) {
             if (!engine::Engine::isMainThread()) ++conversionsElsewhere;
+            converted += core::readFile(path);
             return false;
         });
     EXPECT_THROW(converter.callStatic("convertFootprint", {1, 2, 3}), core::InvalidOperationError);
@@ -68,7 +72,15 @@ TEST_F(Images, AreNotConvertedOnTheMainThread) {
     launch(PlatformId::Android);
 
     EXPECT_EQ(resultOf(image(server.serve("/a.png", {picture(40, 30)}), "thumbnail"))->width(), 40);
-    EXPECT_EQ(conversionsElsewhere, 1);
+    EXPECT_EQ(conversionsElsewhere, 0);
+    EXPECT_EQ(converted, picture(40, 30));
+}
+
+TEST_F(Images, AMapThatHasItsSizeAlreadyIsKeptAsItCame) {
+    launch(PlatformId::LinuxPlayer);
+    const std::string map = engine::encodeJpeg(engine::Bitmap(1024, 1024, 3), 50);
+    EXPECT_EQ(resultOf(image(server.serve("/map.jpg", {map}), "high"))->width(), 1024);
+    EXPECT_TRUE(core::readFile(cached(storedImage(server.url("/map.jpg"), "high"))) == map) << "written again";
 }
 
 TEST_F(Images, OnlyRealOnesFromTheWebEnterTheCache) {
@@ -79,8 +91,31 @@ TEST_F(Images, OnlyRealOnesFromTheWebEnterTheCache) {
         EXPECT_TRUE(Outcome(image(server.url(name), "thumbnail")).failed()) << name;
     EXPECT_FALSE(isCached("data"));
 
-    core::writeFile(cached("data/image/a.png"), picture(40, 30).substr(0, 50));
+    core::writeFile(cached(storedImage(server.url("/a.png"), "thumbnail")), picture(40, 30).substr(0, 50));
     EXPECT_EQ(resultOf(image(server.serve("/a.png", {picture(40, 30)}), "thumbnail"))->width(), 126);
+}
+
+TEST_F(Images, MapsWhoseURLsEndAlikeKeepTheirOwnAndOldNamesAreNotTrusted) {
+    core::writeFile(cached("data/image/map.png"), picture(1024, 1024));
+    for (const std::string folder : {"/A", "/B"}) server.serve(folder + "/map.png/to_jpg", {picture(40, 30)});
+    server.serve("/A/map.png", {picture(40, 30)});
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(resultOf(image(server.url("/A/map.png"), "high"))->width(), 1024);
+        EXPECT_EQ(resultOf(image(server.url("/B/map.png"), "high"))->width(), 1024);
+        EXPECT_EQ(resultOf(image(server.url("/A/map.png"), "thumbnail"))->width(), 126);
+    }
+    for (const char* target : {"/A/map.png/to_jpg", "/B/map.png/to_jpg", "/A/map.png"})
+        EXPECT_EQ(requestsFor(target), 1) << target;
+}
+
+TEST_F(Images, WhatCannotBeStoredIsShownAllTheSame) {
+    for (const char* blocked : {"data", "imageCache"})
+        core::writeFile(cached(blocked), "A file where a folder should be");
+    server.serve("/map.png/to_jpg", {picture(40, 30)});
+    EXPECT_EQ(resultOf(image(server.url("/map.png"), "high"))->width(), 1024);
+    EXPECT_EQ(resultOf(image(server.serve("/small.png", {picture(300, 200)}), "thumbnail"))->height(), 126);
+    EXPECT_EQ(icon(server.serve("/logo.png", {picture(6, 5)}))->width(), 6);
+    EXPECT_EQ(console.take("Icon not stored"), 1);
 }
 
 TEST_F(Images, AnIconIsKeptOnlyWhenItReads) {

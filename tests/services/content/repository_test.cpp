@@ -4,6 +4,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "engine/net/network.h"
 #include "model/places/office.h"
 #include "model/places/teleport.h"
 #include "model/satellites/footprint.h"
@@ -60,6 +61,18 @@ protected:
         return fleet({satellite("A", "1")}, core::replaceAll(lists, "@", server.url()));
     }
 
+    /// Each position's satellites, by name.
+    static std::vector<std::string> groupsOf(const OrbitalPositions& positions) {
+        std::vector<std::string> groups;
+        for (const auto& position : positions) {
+            std::vector<std::string> names;
+            for (const auto& member : *position) names.push_back(member->name.value() + " ");
+            std::ranges::sort(names);
+            groups.push_back(core::join(names, ""));
+        }
+        return groups;
+    }
+
     void serveFiles() {
         for (const std::string n : {"1", "2"}) {
             server.serve("/" + n + ".json", {footprintJson(n)});
@@ -82,6 +95,19 @@ TEST_F(Repository, LoadsFromTheServerThenFromDiskThenFromThePackage) {
     std::filesystem::remove(cached(STORED_FLEET));
     EXPECT_EQ(firstSatelliteAtLaunch(), "packaged");
     EXPECT_EQ(core::readFile(cached(STORED_FLEET)), fleetOf("packaged"));
+}
+
+TEST_F(Repository, ASlowServerGivesWayToTheStoredFleetAtTheDeadlineAndALateFleetIsKept) {
+    for (const auto delivery :
+         {HttpServer::Delivery::Stalled, HttpServer::Delivery::Trickled, HttpServer::Delivery::Late}) {
+        core::writeFile(cached(STORED_FLEET), fleetOf("stored"));
+        server.serve("/fleet", {.body = fleetOf("served"), .delivery = delivery});
+        launch();
+        engine::Network::current().settings.stallSeconds = 60;  // Nothing but the deadline ends the wait.
+        EXPECT_EQ(resultOf(repository().getSatellites())->Item(0)->name, "stored");
+    }
+    EXPECT_TRUE(runUntil([&] { return core::readFile(cached(STORED_FLEET)) == fleetOf("served"); }));
+    EXPECT_EQ(firstSatelliteAtLaunch(), "served");
 }
 
 TEST_F(Repository, WhatIsNoFleetIsPassedOverAndReplacesNothing) {
@@ -123,15 +149,20 @@ TEST_F(Repository, SortsFiltersAndGroupsWithOneDownload) {
     const Outcome teleports(repository().getTeleports());
     const auto positions = resultOf(repository().getOrbitalPositions());
 
-    std::vector<std::string> groups;
-    for (const auto& position : *positions) {
-        groups.emplace_back();
-        for (const auto& member : *position) groups.back() += member->name.value() + " ";
-    }
-    EXPECT_THAT(groups, ElementsAre("west ", "twin1 twin2 ", "far "));
+    EXPECT_THAT(groupsOf(*positions), ElementsAre("west ", "twin1 twin2 ", "far "));
     EXPECT_EQ(teleports.value()->Item(0)->id, 4);
     EXPECT_EQ(resultOf(startedLate)->Item(0), positions->Item(0)->Item(0));
     EXPECT_EQ(requestsFor("/fleet"), 1);
+}
+
+TEST_F(Repository, OneLongitudeIsOnePositionWhateverItsSignOrTurn) {
+    const std::string west = R"(, "orbital_position_direction": "west")";
+    server.serve("/fleet", {fleet({satellite("east180", "180"), satellite("zero", "0"),
+                                   satellite("west180", "180", west), satellite("turn", "360"),
+                                   satellite("west359.5", "359.5", west), satellite("west540", "540", west)})});
+    const auto positions = resultOf(repository().getOrbitalPositions());
+    EXPECT_THAT(groupsOf(*positions), ElementsAre("turn zero ", "west359.5 ", "east180 west180 west540 "));
+    EXPECT_EQ(positions->Item(2)->longitude(), 180);
 }
 
 TEST_F(Repository, AnEmptyFleetHasNoOrbitalPosition) {
@@ -153,16 +184,45 @@ TEST_F(Repository, CachesAFootprintOnlyWhenItReadsAndMendsADamagedCopy) {
     console.allow("FormatError");
     const std::string url = server.serve("/beam.json", {LOGIN_PAGE}) + "?v=2";
     EXPECT_EQ(footprintAt(url), nullptr);
-    EXPECT_FALSE(isCached("data/json/beam.json"));
+    EXPECT_FALSE(isCached(storedGeoJson(url)));
 
     server.serve("/beam.json", {footprintJson("beam")});
     EXPECT_EQ(footprintAt(url)->labels.at(0).value, "beam");
     EXPECT_EQ(footprintAt(url)->features.at(0).geometry.polygons.size(), 1u);
     EXPECT_EQ(requestsFor("/beam.json?v=2"), 2);
 
-    core::writeFile(cached("data/json/beam.json"), "{\"labels\": [");
+    core::writeFile(cached(storedGeoJson(url)), "{\"labels\": [");
     EXPECT_NE(footprintAt(url), nullptr);
-    EXPECT_EQ(core::readFile(cached("data/json/beam.json")), footprintJson("beam"));
+    EXPECT_EQ(core::readFile(cached(storedGeoJson(url))), footprintJson("beam"));
+}
+
+TEST_F(Repository, FootprintsWhoseURLsEndAlikeKeepTheirOwnAndOldNamesAreNotTrusted) {
+    core::writeFile(cached("data/json/beam.json"), footprintJson("stored under its file name alone"));
+    const std::string a = server.serve("/A/beam.json", {footprintJson("A")});
+    const std::string b = server.serve("/B/beam.json", {footprintJson("B")});
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(footprintAt(a)->labels.at(0).value, "A");
+        EXPECT_EQ(footprintAt(b)->labels.at(0).value, "B");
+    }
+    EXPECT_EQ(requestsFor("/A/beam.json"), 1);
+    EXPECT_EQ(requestsFor("/B/beam.json"), 1);
+}
+
+TEST_F(Repository, AFootprintsFileIsReadOnceWhileItIsInFlight) {
+    const std::string url = server.serve("/beam.json", {footprintJson("beam")});
+    std::vector<FootprintInfoPtr> infos;
+    for (int i = 0; i < 2; ++i) {
+        infos.push_back(std::make_shared<FootprintInfo>());
+        infos.back()->geojson = FootprintResource{.url = url};
+    }
+    std::vector<Outcome<FootprintPtr>> reads;
+    for (int i = 0; i < 6; ++i) reads.emplace_back(repository().getFootprint(infos[i % 2]));
+    for (const auto& read : reads) read.wait();
+    for (const auto& read : reads) EXPECT_EQ(read.value().get(), reads[0].value().get());
+    EXPECT_EQ(requestsFor("/beam.json"), 1);
+
+    EXPECT_NE(footprintAt(url), reads[0].value()) << "a read that has ended is not kept";
+    EXPECT_EQ(requestsFor("/beam.json"), 1);
 }
 
 TEST_F(Repository, AFootprintThatIsNotToBeHadIsNull) {
@@ -181,7 +241,7 @@ TEST_F(Repository, PreloadsEveryFileInOrderAndGoesOnWhereAFailureStoppedIt) {
 
     serveFiles();
     firstSatelliteAtLaunch();
-    ASSERT_TRUE(runUntil([&] { return isCached("data/image/large2.jpg"); }));
+    ASSERT_TRUE(runUntil([&] { return isCached(storedImage(server.url("/large2.jpg"), "high")); }));
 
     std::vector<std::string> targets;
     for (const auto& request : server.requests()) targets.push_back(request.target);
@@ -193,7 +253,7 @@ TEST_F(Repository, AnImageWithABadAddressCostsOnlyItself) {
     serveFiles();
     server.serve("/fleet", {core::replaceAll(fleetWithFiles(), "/small1.png", "/..%2f..%2f..%2fescaped.png")});
     EXPECT_EQ(firstSatelliteAtLaunch(), "A");
-    EXPECT_TRUE(runUntil([&] { return isCached("data/image/large2.jpg"); }));
+    EXPECT_TRUE(runUntil([&] { return isCached(storedImage(server.url("/large2.jpg"), "high")); }));
     EXPECT_EQ(console.take("Image not preloaded"), 1);
 }
 

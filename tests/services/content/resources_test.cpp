@@ -62,6 +62,15 @@ TEST_F(Resources, AFailedRefreshLeavesTheDevicesChannelsAndIsTriedAgain) {
     EXPECT_EQ(channelsOf("unknown"), std::nullopt);
 }
 
+TEST_F(Resources, ChannelsThatCannotBeStoredAreShownAndAskedForAgain) {
+    core::writeFile(cached("data"), "A file where a folder should be");
+    server.serve("/channels/A", {channels("served")});
+    EXPECT_EQ(channelsOf("A"), channels("served"));
+    EXPECT_EQ(channelsOf("A"), channels("served"));
+    EXPECT_EQ(requestsFor("/channels/A"), 2);
+    EXPECT_EQ(console.take("Channels not stored"), 2);
+}
+
 TEST_F(Resources, OfficesPreferTheCacheAndConnectionsIgnoreIt) {
     writeResource("json/offices.json", "packaged");
     writeResource("connections.json", "\xEF\xBB\xBFpackaged");

@@ -96,5 +96,14 @@ TEST_F(Selection, AListenerMayDeselectWhileAllAreBeingDeselected) {
     EXPECT_THAT(heard(), ElementsAre("-europe", "-wide", "-alps"));
 }
 
+TEST_F(Selection, AFootprintThatCouldNotBeLoadedIsTakenOutBeforeThatIsSaid) {
+    footprints.selectedFootprintFailed.add([this](const auto& failed) { events.push_back("!" + *failed->name); });
+    footprints.addSelectedFootprint(fleet.footprint("alps"));
+    footprints.failSelectedFootprint(fleet.footprint("wide"));
+    footprints.failSelectedFootprint(fleet.footprint("alps"));
+    EXPECT_THAT(heard(), ElementsAre("+alps", "-alps", "!alps"));
+    EXPECT_EQ(footprints.count(), 0);
+}
+
 }  // namespace
 }  // namespace kav::services::selectionService

@@ -32,6 +32,12 @@ struct FoundPlaces final : GeoCodingResults {
     std::vector<GeoCodingResultPtr> places;
 };
 
+/// Has yet to hear from its server.
+template <class T>
+class Unanswered final : public halcyra::async::Task<T> {
+    void run() override {}
+};
+
 TextTask absentText() {
     return Tasks::create([] { return OptionalText(); });
 }
@@ -40,10 +46,13 @@ TextTask absentText() {
 
 template <class T>
 TaskPtr<T> MemoryContent::answer(std::string request, std::function<T()> value) {
-    return Tasks::create([this, request = std::move(request), value = std::move(value)] {
+    return Tasks::create([this, request = std::move(request), value = std::move(value)]() -> TaskPtr<T> {
         requests.push_back(request);
-        if (failing.contains(request)) throw core::IoError("No " + request);
-        return value();
+        if (unanswered.contains(request)) return std::make_shared<Unanswered<T>>();
+        return Tasks::create([this, request, value] {
+            if (failing.contains(request)) throw core::IoError("No " + request);
+            return value();
+        });
     });
 }
 

@@ -25,6 +25,8 @@ public:
     std::vector<std::string> requests;
     /// These requests fail, with the message "No " and the request.
     std::set<std::string> failing;
+    /// These requests never report.
+    std::set<std::string> unanswered;
 
     VisibleSatelliteIds visibleSatellites{{"KAV-2", "KAV-3", "KAV-7", "KAV-10"}};  ///< From everywhere.
     std::map<std::string, kav::model::OptionalText> channelsJson;                  ///< By the satellite's name.

@@ -61,13 +61,13 @@ protected:
         return view.add<HeterogeneousListController>({std::move(rows), std::move(fallback), content, scroll});
     }
 
-    ComboBox& comboOfLetters() {
+    ComboBox& comboOfLetters(RectTransform* room = nullptr) {
         SceneObject& object = box(canvas(), {200, LINE}).object();
         auto& rows = list(object, {textRow<ComboBoxElementViewTemplate>()});
         auto& scroll = object.get<ControllableScrollRect>();
         auto& combo = object.add<ComboBox>({rows, 5, box(object, {200, LINE}).rect(), scroll,
                                             object.add<CenteredScrollRectMotionController>({scroll, content}),
-                                            box(object, {0, 0})});
+                                            box(object, {0, 0}), 0.3f, room});
         context.InjectDependencies(combo);
         for (char letter = 'a'; letter <= 'j'; ++letter) letters.push_back(ListElement::of(std::string(1, letter)));
         return combo;
@@ -154,6 +154,35 @@ TEST_F(Lists, AComboBoxCentresItsFirstItemAndClosesOnATouchOutside) {
 
     support::tap(Vector2(10, 10));
     EXPECT_FALSE(combo.isOpen());
+}
+
+TEST_F(Lists, AComboBoxHangsFromItsLineWithinItsRoomAndRisesOnlyWhereThatIsShortBelow) {
+    // The closed line spans -20 to 20 from the middle of the screen.
+    const struct {
+        float roomBottom, roomTop;
+        size_t items;
+        float bottom, top;
+    } cases[] = {
+        {-220, 100, 10, -180, 20}, {-60, 200, 10, -20, 180}, {-60, 60, 10, -60, 20},
+        {-220, 100, 3, -100, 20},  {-220, 100, 1, -20, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.roomBottom << " to " << c.roomTop << ", " << c.items);
+        RectTransform& room =
+            box(canvas(), {200, c.roomTop - c.roomBottom}, {0, (c.roomTop + c.roomBottom) / 2}).rect();
+        ComboBox& combo = comboOfLetters(&room);
+        combo.setElements(ListElements(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(c.items)));
+        support::tap(combo.object());
+        runSeconds(0.5f);
+        const auto corners = combo.rect().worldCorners();
+        EXPECT_NEAR(corners[0].y, c.bottom, 0.01);
+        EXPECT_NEAR(corners[2].y, c.top, 0.01);
+        EXPECT_EQ(combo.isOpen(), c.items > 1);
+        EXPECT_NEAR(content->offsetMax().y, 0, 0.01) << "the first item on the top line";
+        destroy(combo.object());
+        destroy(room.object());
+        runFrames();
+    }
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ void ScrollView::reportChange() {
 void ScrollView::updateScrollbar() const {
     if (!_values.verticalScrollbar) return;
     Scrollbar& scrollbar = *_values.verticalScrollbar;
-    if (_values.hidesScrollbar) scrollbar.object().setActive(range().height > RESTING_DISTANCE);
+    if (_values.hidesScrollbar) scrollbar.object().setActive(_values.vertical && range().height > RESTING_DISTANCE);
 
     const float inView = view().height() - std::abs(overshoot(content().anchoredPosition()).y);
     scrollbar.setSize(_reportedContent.height > 0 ? inView / _reportedContent.height : 1);

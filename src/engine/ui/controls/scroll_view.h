@@ -23,7 +23,8 @@ struct ScrollViewValues {
     float speedLeftAfterOneSecond = 0.135f;
     float wheelStep = 44;                 ///< In the content's units.
     Handle<Scrollbar> verticalScrollbar;  ///< Optional; from bottom to top.
-    bool hidesScrollbar = false;          ///< Keeps the scrollbar active only while there is something to scroll.
+    /// Keeps the scrollbar active only while there is something to scroll, and vertical scrolling is on.
+    bool hidesScrollbar = false;
 };
 
 /// Moves its content by drag, inertia, wheel and scrollbar. It neither clips nor is hit by itself: give the view a
@@ -40,7 +41,10 @@ public:
     RectTransform& content() const { return *_values.content; }
     bool vertical() const { return _values.vertical; }
     /// Whether the user may scroll that way; code always may.
-    void setVertical(bool vertical) { _values.vertical = vertical; }
+    void setVertical(bool vertical) {
+        _values.vertical = vertical;
+        updateScrollbar();
+    }
 
     /// (0, 0) with the content's lower left corner in view, (1, 1) with its upper right; beyond when pulled past them.
     Vector2 normalizedPosition() const;

@@ -10,7 +10,10 @@ namespace engine {
 float ContentSizeFitter::fittedSize(Axis axis) const {
     if (fitAlong(axis) == Fit::Unconstrained) return rect().size()[indexOf(axis)];
     const LayoutSizes sizes = layoutSizes(object(), axis);
-    return fitAlong(axis) == Fit::Min ? sizes.min : sizes.preferred;
+    const float asked = fitAlong(axis) == Fit::Min ? sizes.min : sizes.preferred;
+    const SceneObject* parent = object().parent();
+    if (!_values.withinParent || !parent || !parent->findRect()) return asked;
+    return std::min(asked, parent->rect().size()[indexOf(axis)]);
 }
 
 void ContentSizeFitter::arrange(Axis axis) {

@@ -9,6 +9,8 @@ enum class Fit { Unconstrained, Min, Preferred };
 struct ContentSizeFitterValues {
     Fit horizontal = Fit::Unconstrained;
     Fit vertical = Fit::Unconstrained;
+    /// Never larger than the parent's rectangle along an axis that it fits, so that what can give way does.
+    bool withinParent = false;
 };
 
 /// Gives its object the size that it asks for, growing about the pivot. For objects whose size no group controls.

@@ -44,8 +44,10 @@ public:
     void Append(const common::LogEntry& entry) override;
 
 private:
+    // XML holds line breaks as they are.
     const layout::Layout _layout{R"(<log4j:event logger="${logger}" level="${level}" timestamp="${timestamp}">)"
-                                 "<log4j:message>${message}</log4j:message></log4j:event>"};
+                                 "<log4j:message>${message}</log4j:message></log4j:event>",
+                                 layout::Layout::Values::AsTheyAre};
 };
 
 }  // namespace halcyra::logging::appenders

@@ -63,7 +63,9 @@ std::string DateChunk::getChunk(const LogEntry& entry) {
 }
 
 std::string ExceptionChunk::getChunk(const LogEntry& entry) {
-    return entry.exception ? _separator + core::describe(entry.exception) : "";
+    if (!entry.exception) return "";
+    const std::string text = core::describe(entry.exception);
+    return _separator + (_escapeLineBreaks ? core::escapeLineBreaks(text) : text);
 }
 
 std::string LevelChunk::getChunk(const LogEntry& entry) {
@@ -75,7 +77,7 @@ std::string CategoryChunk::getChunk(const LogEntry& entry) {
 }
 
 std::string MessageChunk::getChunk(const LogEntry& entry) {
-    return entry.message();
+    return _escapeLineBreaks ? core::escapeLineBreaks(entry.message()) : entry.message();
 }
 
 std::string TimeSpanChunk::getChunk(const LogEntry& entry) {

@@ -39,11 +39,13 @@ private:
 /// The separator and the exception's full text; nothing for an entry without one.
 class ExceptionChunk final : public LayoutChunk {
 public:
-    explicit ExceptionChunk(std::string separator) : _separator(std::move(separator)) {}
+    ExceptionChunk(std::string separator, bool escapeLineBreaks)
+        : _separator(std::move(separator)), _escapeLineBreaks(escapeLineBreaks) {}
     std::string getChunk(const common::LogEntry& entry) override;
 
 private:
     std::string _separator;
+    bool _escapeLineBreaks;
 };
 
 class LevelChunk final : public LayoutChunk {
@@ -63,7 +65,11 @@ private:
 
 class MessageChunk final : public LayoutChunk {
 public:
+    explicit MessageChunk(bool escapeLineBreaks) : _escapeLineBreaks(escapeLineBreaks) {}
     std::string getChunk(const common::LogEntry& entry) override;
+
+private:
+    bool _escapeLineBreaks;
 };
 
 /// Milliseconds since the registry of loggers was first used.

@@ -54,7 +54,7 @@ Chunk parseDateChunk(Parameters parameters, const char* fixedFormat = nullptr) {
     return std::make_shared<DateChunk>(fixedFormat ? fixedFormat : format, isUtc);
 }
 
-Chunk parseExceptionChunk(Parameters parameters) {
+Chunk parseExceptionChunk(Parameters parameters, bool escapeLineBreaks) {
     std::string separator = "\n";
     for (const std::string& text : parameters) {
         const Parameter parameter(text);
@@ -63,7 +63,7 @@ Chunk parseExceptionChunk(Parameters parameters) {
         else
             parameter.warnUnsupported("exception");
     }
-    return std::make_shared<ExceptionChunk>(separator);
+    return std::make_shared<ExceptionChunk>(separator, escapeLineBreaks);
 }
 
 Chunk parseCategoryChunk(Parameters parameters) {
@@ -88,7 +88,7 @@ std::string workingFolder() {
     return std::filesystem::weakly_canonical(engine::Engine::exists() ? engine::platform().workingFolder : ".");
 }
 
-Chunk resolveModule(std::string_view tokenText) {
+Chunk resolveModule(std::string_view tokenText, bool escapeLineBreaks) {
     const std::vector<std::string> pieces = core::split(tokenText, ':');
     const std::string& name = pieces.front();
     const Parameters parameters = Parameters(pieces).subspan(1);
@@ -97,10 +97,10 @@ Chunk resolveModule(std::string_view tokenText) {
     if (name == "counter") return std::make_shared<CounterChunk>();
     if (name == "date") return parseDateChunk(parameters);
     if (name == "environment") return parseEnvironmentChunk(parameters);
-    if (name == "exception") return parseExceptionChunk(parameters);
+    if (name == "exception") return parseExceptionChunk(parameters, escapeLineBreaks);
     if (name == "level") return std::make_shared<LevelChunk>();
     if (name == "logger") return parseCategoryChunk(parameters);
-    if (name == "message") return std::make_shared<MessageChunk>();
+    if (name == "message") return std::make_shared<MessageChunk>(escapeLineBreaks);
     if (name == "longdate") return parseDateChunk(parameters, "yyyy-MM-dd HH:mm:ss.fff");
     if (name == "shortdate") return parseDateChunk(parameters, SHORT_DATE_FORMAT);
     if (name == "timestamp") return std::make_shared<UnixTimestampChunk>();
@@ -108,12 +108,12 @@ Chunk resolveModule(std::string_view tokenText) {
     return nullptr;
 }
 
-std::vector<Chunk> parseFormat(std::string_view pattern) {
+std::vector<Chunk> parseFormat(std::string_view pattern, bool escapeLineBreaks) {
     // Both brackets are mere separators, between which literal texts and tokens take turns.
     std::vector<Chunk> chunks;
     bool isToken = false;
     for (const std::string& piece : core::split(core::replaceAll(pattern, "${", "}"), '}')) {
-        if (Chunk chunk = isToken ? resolveModule(piece) : std::make_shared<LitteralChunk>(piece))
+        if (Chunk chunk = isToken ? resolveModule(piece, escapeLineBreaks) : std::make_shared<LitteralChunk>(piece))
             chunks.push_back(std::move(chunk));
         isToken = !isToken;
     }
@@ -122,7 +122,8 @@ std::vector<Chunk> parseFormat(std::string_view pattern) {
 
 }  // namespace
 
-Layout::Layout(std::string_view pattern) : _modules(parseFormat(pattern)) {}
+Layout::Layout(std::string_view pattern, Values values)
+    : _modules(parseFormat(pattern, values == Values::LineBreaksEscaped)) {}
 
 const Layout& Layout::DEFAULT() {
     static const Layout layout("${message}");

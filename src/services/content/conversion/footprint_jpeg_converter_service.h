@@ -9,8 +9,8 @@ class FootprintJpegConverterService {
 public:
     virtual ~FootprintJpegConverterService() = default;
 
-    /// Rewrites the file at the full path, or leaves it as it is when it cannot. That takes longer than a frame, so it
-    /// is called on worker threads, perhaps on several at once.
+    /// Rewrites the file at the full path, or leaves it as it is when it cannot. Called on the main thread, since a
+    /// platform's own converter may be called nowhere else.
     virtual void convertFootprint(const std::string& path, int resizedWidth, int resizedHeight) = 0;
 };
 

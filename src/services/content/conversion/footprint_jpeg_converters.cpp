@@ -16,9 +16,13 @@ const std::string METHOD_NAME = "convertFootprint";
 
 auto& logger = halcyra::logging::LogManager::GetLogger<AndroidFootprintJpegConverterService>();
 
+/// Quick enough for the main thread, where it is called: a map that already has the size is left alone, and a larger
+/// one is read at a fraction of its size first.
 bool rewriteAsJpeg(const std::string& path, int width, int height) {
     try {
-        const engine::Bitmap source = engine::decodeImage(core::readFile(path));
+        const std::string image = core::readFile(path);
+        if (engine::jpegSize(image) == std::array{width, height}) return true;
+        const engine::Bitmap source = engine::decodeImage(image, width, height);
         core::writeFile(path, engine::encodeJpeg(engine::resize(source, width, height)));
         return true;
     } catch (const core::Error& error) {
@@ -44,7 +48,6 @@ engine::BridgedClass AndroidFootprintJpegConverterService::standIn() {
 }
 
 void AndroidFootprintJpegConverterService::initialize() {
-    const std::lock_guard lock(_mutex);
     logger.Debug("Initialize Java class " + CLASS_NAME);
     _javaClass = _bridge->getClass(CLASS_NAME);
 }
@@ -57,7 +60,6 @@ void AndroidFootprintJpegConverterService::convertFootprint(const std::string& p
 }
 
 std::shared_ptr<const engine::BridgedClass> AndroidFootprintJpegConverterService::javaClass() {
-    const std::lock_guard lock(_mutex);
     if (!_javaClass) initialize();
     return _javaClass;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 
 #include "engine/platform/class_bridge.h"
 #include "services/content/conversion/footprint_jpeg_converter_service.h"
@@ -29,7 +28,6 @@ private:
     std::shared_ptr<const engine::BridgedClass> javaClass();
 
     std::shared_ptr<engine::ClassBridge> _bridge;
-    std::recursive_mutex _mutex;
     std::shared_ptr<const engine::BridgedClass> _javaClass;
 };
 

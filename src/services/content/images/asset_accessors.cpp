@@ -2,6 +2,8 @@
 
 #include "async/run_on_ui_thread.h"
 #include "engine/image/codec.h"
+#include "engine/image/resize.h"
+#include "engine/render/texture.h"
 #include "model/satellites/footprint_info.h"
 #include "services/content/fallback_task.h"
 #include "services/content/network/content_urls.h"
@@ -18,6 +20,10 @@ namespace {
 
 constexpr int THUMBNAIL_SIDE = 126;
 constexpr int IMAGE_SIDE = 1024;
+
+int sideOf(const FootprintImage& image) {
+    return image.size == "thumbnail" ? THUMBNAIL_SIDE : IMAGE_SIDE;
+}
 
 }  // namespace
 
@@ -58,8 +64,15 @@ void DiskAssetAccessor::describe(tarvo::Description<DiskAssetAccessor>& type) {
 TextureTask DiskAssetAccessor::GetTexture(const FootprintImage& image) {
     return madeNow([&] {
         const auto load = [cache = _localCache, path = cachePaths::ofImage(image)] { return cache->loadTexture(path); };
-        return withFallback(
-            load(), [fetch = downloadStoreAndConvert(image), load] { return Tasks::continueWithTask(fetch, load); });
+        const auto fetch = madeAtStart([self = handleOf(this), image, load] {
+            return Tasks::continueWithTask(self->downloadChecked(image), [self, image, load](const core::Bytes& bytes) {
+                // What cannot be stored, on a full or read-only disk, is shown all the same.
+                const TaskPtr<> stored = madeNow([&] { return self->storeAndConvert(bytes, image); });
+                return withFallback(Tasks::continueWithTask(stored, load),
+                                    [self, bytes, image] { return self->textureOf(bytes, image); });
+            });
+        });
+        return withFallback(load(), [fetch] { return fetch; });
     });
 }
 
@@ -74,11 +87,15 @@ TaskPtr<> DiskAssetAccessor::PreloadTexture(const FootprintImage& image) {
 // Built at its start, so that the preloading, which holds hundreds of these to its end, does not hold their bytes.
 TaskPtr<> DiskAssetAccessor::downloadStoreAndConvert(const FootprintImage& image) {
     return madeAtStart([self = handleOf(this), image] {
-        const BytesTask download = Tasks::continueWithTask(
-            self->GetTextureBytes(image), [self](const core::Bytes& bytes) { return self->checkImage(bytes); });
-        return Tasks::continueWithTask(
-            download, [self, image](const core::Bytes& bytes) { return self->storeAndConvert(bytes, image); });
+        return Tasks::continueWithTask(self->downloadChecked(image), [self, image](const core::Bytes& bytes) {
+            return self->storeAndConvert(bytes, image);
+        });
     });
+}
+
+BytesTask DiskAssetAccessor::downloadChecked(const FootprintImage& image) {
+    return Tasks::continueWithTask(
+        GetTextureBytes(image), [self = handleOf(this)](const core::Bytes& bytes) { return self->checkImage(bytes); });
 }
 
 BytesTask DiskAssetAccessor::checkImage(const core::Bytes& bytes) {
@@ -90,12 +107,24 @@ BytesTask DiskAssetAccessor::checkImage(const core::Bytes& bytes) {
 }
 
 TaskPtr<> DiskAssetAccessor::storeAndConvert(const core::Bytes& bytes, const FootprintImage& image) {
-    const int side = image.size == "thumbnail" ? THUMBNAIL_SIDE : IMAGE_SIDE;
-    const auto convert = [converter = _jpegConverterService, side](const std::string& fullPath) {
-        converter->convertFootprint(fullPath, side, side);
+    const int side = sideOf(image);
+    const auto convert = [converter = _jpegConverterService, cache = _localCache, path = cachePaths::ofImage(image),
+                          side](const std::string& fullPath) {
+        // The data may have been wiped between the write and this frame; then there is nothing to convert.
+        if (cache->contains(path)) converter->convertFootprint(fullPath, side, side);
     };
-    const auto converted = Tasks::continueWith(_localCache->storeDataAsync(cachePaths::ofImage(image), bytes), convert);
-    return std::make_shared<RunOnUIThreadTask<>>(converted, _routineExecutor->asComponent());
+    const auto stored = std::make_shared<RunOnUIThreadTask<std::string>>(
+        _localCache->storeDataAsync(cachePaths::ofImage(image), bytes), _routineExecutor->asComponent());
+    return Tasks::continueWith(stored, convert);
+}
+
+// As the converter would have made it of the stored file.
+TextureTask DiskAssetAccessor::textureOf(const core::Bytes& bytes, const FootprintImage& image) {
+    const auto make = std::make_shared<halcyra::async::ThreadedTask<TexturePtr>>([bytes, side = sideOf(image)] {
+        const engine::Bitmap picture = engine::resize(engine::decodeImage(core::asText(bytes)), side, side);
+        return std::make_shared<engine::Texture>(picture, engine::TextureOptions{.mipmaps = true, .readable = false});
+    });
+    return std::make_shared<RunOnUIThreadTask<TexturePtr>>(make, _routineExecutor->asComponent());
 }
 
 }  // namespace kav::services::kavResourceAccessor

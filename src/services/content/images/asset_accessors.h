@@ -27,8 +27,8 @@ private:
     std::shared_ptr<config::KAVServiceUrlsProvider> _urlProvider;
 };
 
-/// The disk cache. An image that is missing or damaged there is downloaded, then checked, stored and converted away
-/// from the main thread, and never expires.
+/// The disk cache. An image that is missing or damaged there is downloaded, then checked and stored away from the main
+/// thread, and converted on it; it never expires. One that cannot be stored is shown as it would have been.
 class DiskAssetAccessor final : public AssetAccessor, public core::Tracked {
 public:
     using FootprintJpegConverterService = footprintJpgConverter::FootprintJpegConverterService;
@@ -47,8 +47,10 @@ public:
 
 private:
     TaskPtr<> downloadStoreAndConvert(const model::FootprintImage& image);
+    BytesTask downloadChecked(const model::FootprintImage& image);
     BytesTask checkImage(const core::Bytes& bytes);
     TaskPtr<> storeAndConvert(const core::Bytes& bytes, const model::FootprintImage& image);
+    TextureTask textureOf(const core::Bytes& bytes, const model::FootprintImage& image);
 
     std::shared_ptr<localCache::LocalCache> _localCache;
     std::shared_ptr<AssetAccessor> _fallbackAccessor;

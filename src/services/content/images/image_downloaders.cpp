@@ -19,6 +19,7 @@ using halcyra::network::HttpClient;
 namespace {
 
 auto& logger = halcyra::logging::LogManager::GetLogger<LocalOrDownloadedImageDownloader>();
+auto& cachedLogger = halcyra::logging::LogManager::GetLogger<CachedImageDownloader>();
 
 }  // namespace
 
@@ -38,13 +39,17 @@ TextureTask CachedImageDownloader::loadTexture(const std::string& url) {
 }
 
 TextureTask CachedImageDownloader::download(const std::string& url, const std::string& key) {
-    const auto storeAndLoad = [cache = _localCache, key](const core::Bytes& bytes) {
-        engine::decodeImage(core::asText(bytes));  // What is no image must not get into the cache.
-        cache->storeData(key, bytes);
-        return cache->loadTexture(key);
+    const auto decodeAndStore = [cache = _localCache, key](const core::Bytes& bytes) {
+        TexturePtr icon = decodeTexture(core::asText(bytes), 4);  // What is no image must not get into the cache.
+        try {
+            cache->storeData(key, bytes);
+        } catch (const std::exception&) {
+            cachedLogger.Warn("Icon not stored : {0}", std::current_exception());
+        }
+        return icon;
     };
     const BytesTask bytes = madeNow([&] { return _httpClient->downloadBytes(urls::requireWeb(url)); });
-    return withFallback(Tasks::continueWithTask(bytes, storeAndLoad), [] { return succeededWith(TexturePtr()); });
+    return withFallback(Tasks::continueWith(bytes, decodeAndStore), [] { return succeededWith(TexturePtr()); });
 }
 
 LocalOrDownloadedImageDownloader::LocalOrDownloadedImageDownloader(std::shared_ptr<ImageDownloader> delegate)

@@ -1,5 +1,8 @@
 #include "services/content/json/json_sources.h"
 
+#include "async/deadline_task.h"
+#include "infrastructure/logging/logger.h"
+#include "services/content/document/documents.h"
 #include "services/content/fallback_task.h"
 #include "services/content/network/content_urls.h"
 #include "services/content/storage/cache_paths.h"
@@ -9,6 +12,12 @@ namespace kav::services::kavResourceAccessor {
 
 using halcyra::network::HttpClient;
 using model::FootprintResource;
+
+namespace {
+
+auto& logger = halcyra::logging::LogManager::GetLogger<RemoteJSONAccessor>();
+
+}  // namespace
 
 EmbeddedJSONAccessor::EmbeddedJSONAccessor(std::shared_ptr<resourceAccessor::ResourceAccessor> embeddedClient)
     : _embeddedClient(std::move(embeddedClient)) {}
@@ -22,19 +31,36 @@ TextTask EmbeddedJSONAccessor::GetSatellitesJSON() {
 }
 
 TextTask EmbeddedJSONAccessor::GetGeoJSON(const FootprintResource& geojson) {
-    return _embeddedClient->loadTextAsset(cachePaths::packaged(cachePaths::ofGeoJson(geojson)));
+    return _embeddedClient->loadTextAsset(cachePaths::packagedGeoJson(geojson));
 }
 
 RemoteJSONAccessor::RemoteJSONAccessor(std::shared_ptr<HttpClient> httpClient,
-                                       std::shared_ptr<config::KAVServiceUrlsProvider> urlProvider)
-    : _httpClient(std::move(httpClient)), _urlProvider(std::move(urlProvider)) {}
+                                       std::shared_ptr<config::KAVServiceUrlsProvider> urlProvider,
+                                       std::shared_ptr<utils::RoutineExecutor> routineExecutor,
+                                       std::shared_ptr<WriteableJSONAccessor> lateFleetStore)
+    : _httpClient(std::move(httpClient)),
+      _urlProvider(std::move(urlProvider)),
+      _routineExecutor(std::move(routineExecutor)),
+      _lateFleetStore(std::move(lateFleetStore)) {}
 
 void RemoteJSONAccessor::describe(tarvo::Description<RemoteJSONAccessor>& type) {
-    type.constructor<HttpClient, config::KAVServiceUrlsProvider>("httpClient", "urlProvider");
+    type.constructor<HttpClient, config::KAVServiceUrlsProvider, utils::RoutineExecutor, WriteableJSONAccessor>(
+        "httpClient", "urlProvider", "routineExecutor", "lateFleetStore");
 }
 
 TextTask RemoteJSONAccessor::GetSatellitesJSON() {
-    return asTextTask(_httpClient->downloadText(_urlProvider->satelliteWithAssociations()));
+    const TextTask download = asTextTask(_httpClient->downloadText(_urlProvider->satelliteWithAssociations()));
+    const auto storeLate = [store = _lateFleetStore](const model::OptionalText& json) {
+        try {
+            documents::requireFleet(json.value_or(""));
+            store->WriteSatelliteJSON(*json);
+            logger.Info("The fleet came after the launch's deadline and is stored for the next launch");
+        } catch (const std::exception&) {
+            logger.Warn("Late fleet not stored : {0}", std::current_exception());
+        }
+    };
+    return std::make_shared<halcyra::async::DeadlineTask<model::OptionalText>>(
+        download, FLEET_DEADLINE, _routineExecutor->asComponent(), storeLate);
 }
 
 TextTask RemoteJSONAccessor::GetGeoJSON(const FootprintResource& geojson) {

@@ -89,6 +89,19 @@ TaskPtr<FootprintPtr> DependenciesManagementKAVRepository::GetFootprint(const Fo
     const auto& geojson = core::required(footprintInfo, "The footprint").geojson;
     if (!geojson) return _repository->GetFootprint(footprintInfo);
 
+    // Which read a task joins is settled when it starts.
+    return madeAtStart([self = handleOf(this), footprintInfo, url = geojson->url.value_or("")] {
+        auto read = self->_footprintReads.find(url);
+        if (read == self->_footprintReads.end()) {
+            const auto load = [owner = self.get(), footprintInfo] { return owner->readFootprint(footprintInfo); };
+            read = self->_footprintReads.try_emplace(url, load).first;
+        }
+        return read->second.GetTask();
+    });
+}
+
+TaskPtr<FootprintPtr> DependenciesManagementKAVRepository::readFootprint(const FootprintInfoPtr& footprintInfo) {
+    const auto& geojson = footprintInfo->geojson;
     const TextTask stored = madeNow([&] { return _jsonAccessor->GetGeoJSON(*geojson); });
     return withFallback(Tasks::continueWith(stored, &readStoredFootprint),
                         [repository = _repository, footprintInfo] { return repository->GetFootprint(footprintInfo); });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "async/unique_task_generator.h"
 #include "services/content/document/assemblers.h"
 #include "services/content/images/asset_accessors.h"
 #include "services/content/json/json_accessor.h"
@@ -25,7 +28,8 @@ private:
 };
 
 /// Once the fleet is loaded, brings every footprint's files into the cache, one at a time and until one fails.
-/// It reads a footprint from there unless the stored copy is missing or damaged.
+/// It reads a footprint from there unless the stored copy is missing or damaged. Whoever asks for a footprint's file
+/// while it is being read, the preloading too, shares that read.
 class DependenciesManagementKAVRepository final : public KAVRepository, public core::Tracked {
 public:
     DependenciesManagementKAVRepository(std::shared_ptr<KAVRepository> repository,
@@ -36,12 +40,15 @@ public:
     TaskPtr<model::FootprintPtr> GetFootprint(const model::FootprintInfoPtr& footprintInfo) override;
 
 private:
+    TaskPtr<model::FootprintPtr> readFootprint(const model::FootprintInfoPtr& footprintInfo);
     void startPreloading(const std::vector<model::SatellitePtr>& satellites);
     TaskPtr<> preloadImage(const model::FootprintImage& image);
 
     std::shared_ptr<KAVRepository> _repository;
     std::shared_ptr<DiskAssetAccessor> _assetAccessor;
     JSONAccessorPtr _jsonAccessor;
+    /// By the URL of the footprint's document.
+    std::map<std::string, halcyra::async::UniqueTaskGenerator<model::FootprintPtr>> _footprintReads;
 };
 
 /// Keeps the fleet, but no footprints, for the rest of the run.

@@ -49,7 +49,13 @@ TextTask UpdatableKAVResourceAccessor::loadSatelliteChannelsJson(const std::stri
     logger.Info("Trying to update channel.json for " + satelliteId);
     const auto store = [self = handleOf(this), satelliteId](const std::string& json) {
         documents::requireChannels(json);
-        return model::OptionalText(self->storeSatelliteChannelsJson(json, satelliteId));
+        try {
+            self->storeSatelliteChannelsJson(json, satelliteId);
+        } catch (const std::exception&) {
+            // Shown all the same. Since no refresh is noted, the next request asks the server again.
+            logger.Warn("Channels not stored : {0}", std::current_exception());
+        }
+        return model::OptionalText(json);
     };
     return withFallback(Tasks::continueWith(_kavServerAccessor->loadSatelliteChannelsJson(satelliteId), store),
                         loadLocal);

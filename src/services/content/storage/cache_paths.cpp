@@ -18,14 +18,25 @@ std::string fileNameOf(const model::FootprintResource& resource) {
     return name;
 }
 
+/// Files stored under the bare file name, as before, are left alone and fetched anew.
+std::string storedName(const std::string& identity, const model::FootprintResource& resource) {
+    constexpr size_t DIGITS = 16;
+    const std::string fileName = fileNameOf(resource);
+    return engine::md5Hex(identity).substr(0, DIGITS) + "-" + fileName;
+}
+
 }  // namespace
 
 std::string ofGeoJson(const model::FootprintResource& geojson) {
-    return "data/json/" + fileNameOf(geojson);
+    return "data/json/" + storedName(urls::of(geojson), geojson);
 }
 
 std::string ofImage(const model::FootprintImage& image) {
-    return "data/image/" + fileNameOf(image);
+    return "data/image/" + storedName(image.size.value_or("") + " " + urls::of(image), image);
+}
+
+std::string packagedGeoJson(const model::FootprintResource& geojson) {
+    return "json/" + fileNameOf(geojson);
 }
 
 std::string ofIcon(const std::string& url) {

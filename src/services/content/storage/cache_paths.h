@@ -7,9 +7,12 @@ namespace kav::services::kavResourceAccessor::cachePaths {
 
 inline constexpr const char* FLEET = "data/json/satelliteIncludeAsso.json";
 
-// Named as in their URL. Both throw when that is not absolute, or its last segment is no plain file name.
+// Named by a digest of the whole URL, then the file name it ends in, since many URLs may end in the same one. An image
+// is named by its size too. Both throw when the URL is not absolute, or its last segment is no plain file name.
 std::string ofGeoJson(const model::FootprintResource& geojson);
 std::string ofImage(const model::FootprintImage& image);
+/// A packaged footprint's document is named as in its URL.
+std::string packagedGeoJson(const model::FootprintResource& geojson);
 
 /// Named by the digest of the URL.
 std::string ofIcon(const std::string& url);

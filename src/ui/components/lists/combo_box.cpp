@@ -1,9 +1,11 @@
 #include "ui/components/lists/combo_box.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "ui/components/common/engine_ui_helper.h"
 #include "ui/components/lists/controllable_scroll_rect.h"
 
@@ -22,11 +24,13 @@ void ComboBox::setElements(const ListElements& elements) {
     _listController->setElements(toListElements(_elements));
 
     const float lineHeight = _listController->getLineHeight();
-    rect().setSize(Axis::Vertical, lineHeight);
+    setHeight(lineHeight);
     _icon->object().setActive(_elements.size() > 1);
     selectElement(_elements.empty() ? nullptr : _elements.front());
 
-    const int linesAboveTheMiddle = _openVisibleLineCount / 2;
+    // A list that fits its open height has no end to bring to the middle.
+    const bool scrolls = static_cast<int>(_elements.size()) > _openVisibleLineCount;
+    const int linesAboveTheMiddle = scrolls ? _openVisibleLineCount / 2 : 0;
     _centeredScrollRectMotionController->allowedMargin = lineHeight * static_cast<float>(linesAboveTheMiddle);
     close();
     elementsChanged.raise();
@@ -50,25 +54,56 @@ void ComboBox::setSelectedElement(const ListElement& element) {
 }
 
 void ComboBox::setOpen(bool open) {
+    if (open && _elements.size() < 2) return;
     _open = open;
     _closedClickArea->object().setActive(!open);
     _scrollRect->setVertical(open);
 
-    const int lines = open ? _openVisibleLineCount : 1;
+    const Unfolding shape = open ? unfolding() : Unfolding{.upwards = _upwards};
+    _upwards = shape.upwards;
     _iconFade.kill();
     _iconFade = tweenAlpha(*_icon, open ? 0 : 1, _openingDuration);
     _resizing.kill();
-    _resizing = tweenFloat(*this, rect().height(), _listController->getLineHeight() * static_cast<float>(lines),
+    _resizing = tweenFloat(*this, rect().height(), _listController->getLineHeight() * static_cast<float>(shape.lines),
                            _openingDuration, [this](float height) {
-                               rect().setSize(Axis::Vertical, height);
+                               setHeight(height);
                                if (_open) watchOwnRectangle();
                            });
-    _listController->scrollToElementIndex(selectedIndex() - lines / 2, _openingDuration);
+    const int last = std::max(static_cast<int>(_elements.size()) - shape.lines, 0);
+    _listController->scrollToElementIndex(
+        open ? std::clamp(selectedIndex() - shape.lines / 2, 0, last) : selectedIndex(), _openingDuration);
 
     openStateChanged.raise(open);
     if (!open) return _areaClickWatcher.disable();
     _areaClickWatcher.enable(AreaClickWatcher::ClickState::OUTSIDE);
     watchOwnRectangle();
+}
+
+ComboBox::Unfolding ComboBox::unfolding() const {
+    const Rect line = lineOnScreen();
+    const Rect room = _room ? EngineUIHelper::getScreenRect(*_room) : canvasOf(object()).screenArea();
+    const auto linesIn = [&](float pixels) { return static_cast<int>(std::floor(pixels / line.height + 1e-3f)); };
+    const int below = linesIn(line.max().y - room.y);
+    const int above = linesIn(room.max().y - line.y);
+    const int wanted = std::min(_openVisibleLineCount, static_cast<int>(_elements.size()));
+    const bool upwards = wanted > below && above > below;
+    return {.lines = std::clamp(wanted, 1, std::max(upwards ? above : below, 1)), .upwards = upwards};
+}
+
+Rect ComboBox::lineOnScreen() const {
+    const Rect now = EngineUIHelper::getScreenRect(rect());
+    const float height = now.height * _listController->getLineHeight() / std::max(rect().height(), 1e-3f);
+    return {now.x, _upwards ? now.y : now.max().y - height, now.width, height};
+}
+
+void ComboBox::setHeight(float height) {
+    // The line stays where it is: the top edge while the list hangs from it, the bottom edge while it rises.
+    const float unfolded = height - _listController->getLineHeight();
+    const float pivot = rect().pivot().y;
+    Vector2 position = rect().anchoredPosition();
+    position.y = _upwards ? unfolded * pivot : -unfolded * (1 - pivot);
+    rect().setAnchoredPosition(position);
+    rect().setSize(Axis::Vertical, height);
 }
 
 void ComboBox::watchOwnRectangle() {

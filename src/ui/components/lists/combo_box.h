@@ -17,10 +17,17 @@ struct ComboBoxValues {
     engine::Handle<CenteredScrollRectMotionController> _centeredScrollRectMotionController;
     engine::Handle<engine::Image> _icon;  ///< The arrow.
     float _openingDuration = 0.3f;
+    /// Optional: what the open list stays within, such as the body of its panel beneath the header; else the screen.
+    engine::Handle<engine::RectTransform> _room;
 };
 
-/// A list that is one line tall and shows its selected item, until a tap opens it with that item in the middle.
-/// A tap on an item or anywhere outside closes it.
+/// A list that is one line tall and shows its selected item, until a tap opens it with as many of its items as it
+/// may show, the selected one as near the middle as the list allows. A tap on an item or anywhere outside closes it.
+/// A list of one item does not open.
+///
+/// The open list hangs from its line over what lies below, within its room; where the room below is too short and
+/// that above is longer, it rises from its line instead. So it never covers what stands above it, such as its own
+/// text field, unless it must.
 class ComboBox final : public engine::Component, public engine::PointerClickHandler, private ComboBoxValues {
 public:
     /// One of the caller's items, as the rows see it.
@@ -65,7 +72,17 @@ public:
 
 private:
     void onCreated() override { _areaClickWatcher.clickDetected.add(this, &ComboBox::close); }
+    /// How the open list stands on its line.
+    struct Unfolding {
+        int lines = 1;
+        bool upwards = false;
+    };
+
     void setOpen(bool open);
+    Unfolding unfolding() const;
+    /// The closed combo box's rectangle on the screen, in pixels.
+    engine::Rect lineOnScreen() const;
+    void setHeight(float height);
     void watchOwnRectangle();
     int selectedIndex() const;
 
@@ -73,6 +90,7 @@ private:
     std::shared_ptr<ComboBoxElement> _selectedElement;
     AreaClickWatcher _areaClickWatcher;
     bool _open = false;
+    bool _upwards = false;
     engine::Tween _resizing;
     engine::Tween _iconFade;
 };

@@ -5,6 +5,7 @@
 #include "services/search/search_service.h"
 #include "services/selection/selection_service.h"
 #include "ui/components/toggles/checkbox.h"
+#include "ui/screen/satellite/small/footprint_load_failure.h"
 #include "view/globe/icons/earth_icon_attached_panels_service.h"
 
 namespace kav::ui::screen::searchPanel {
@@ -124,6 +125,9 @@ void FootprintListElementTemplate::setup(std::shared_ptr<SelectionService> selec
                                          std::shared_ptr<SearchService> searchService) {
     _selectionService = std::move(selectionService);
     _analytics = {std::move(analyticsService), std::move(searchService)};
+    _selectionService->selectedFootprints().selectedFootprintFailed.add(this, [this](const auto& footprint) {
+        if (footprint == _footprintInfo) satellitePanel::smallPanel::showLoadFailure(*_label, *_checkbox);
+    });
 }
 
 void FootprintListElementTemplate::show(int, const FootprintInfoPtr& footprintInfo) {
@@ -145,6 +149,7 @@ void FootprintListElementTemplate::onReleased() {
 void FootprintListElementTemplate::checkbox_onValueChanged(bool checked) {
     _analytics.logCheck("footprint", checked, _footprintInfo->name);
     auto& footprints = _selectionService->selectedFootprints();
+    _label->setText(_footprintInfo->title.value_or(""));
     if (checked)
         footprints.addSelectedFootprint(_footprintInfo);
     else

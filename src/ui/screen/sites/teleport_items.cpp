@@ -3,6 +3,7 @@
 #include "model/places/teleport.h"
 #include "services/analytics/analytics_service_helper.h"
 #include "services/selection/selection_service.h"
+#include "ui/screen/satellite/small/footprint_load_failure.h"
 #include "view/globe/icons/earth_icon_attached_panels_service.h"
 
 namespace kav::ui::screen::officePanel {
@@ -24,6 +25,9 @@ void TeleportFootprintItem::setup(
     _selectionService = std::move(selectionService);
     _analyticsService = std::move(analyticsService);
     _earthIconAttachedPanelsService = std::move(attachedPanelsService);
+    _selectionService->selectedFootprints().selectedFootprintFailed.add(this, [this](const auto& footprint) {
+        if (footprint == _footprintInfo) satellitePanel::smallPanel::showLoadFailure(*_label, *_checkbox);
+    });
 }
 
 void TeleportFootprintItem::show(int, const model::FootprintInfoPtr& footprint) {
@@ -47,6 +51,7 @@ void TeleportFootprintItem::onChecked(bool isChecked) {
                                                         teleportName + " " + _footprintInfo->name.value_or(""));
 
     auto& selected = _selectionService->selectedFootprints();
+    _label->setText(_footprintInfo->title.value_or(""));
     if (isChecked)
         selected.addSelectedFootprint(_footprintInfo);
     else

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "async/tasks.h"
+#include "async/task_executor.h"
 #include "infrastructure/engine_utils/scene_object_utils.h"
 #include "infrastructure/logging/logger.h"
 #include "infrastructure/tasks/task_executor_service.h"
@@ -91,6 +91,7 @@ void FootprintsManager::setup(std::shared_ptr<model::KAVDataRepository> kavDataR
     _earthIconManager = std::move(earthIconManager);
     _taskExecutorService = std::move(taskExecutorService);
     auto& selected = selectionService.selectedFootprints();
+    _selectedFootprints = &selected;
     selected.selectedFootprintAdded.add(this, &FootprintsManager::selectionService_onSelectedFootprintAdded);
     selected.selectedFootprintRemoved.add(this, &FootprintsManager::selectionService_onSelectedFootprintRemoved);
 }
@@ -99,7 +100,9 @@ TaskPtr<> FootprintsManager::createFootprint(const FootprintInfoPtr& footprintIn
     const std::string name = core::required(footprintInfo, "The footprint").name.value_or("");
     logger.Debug("loading footprint : {0}", name);
     TaskPtr<> task = createShowFootprintTask(footprintInfo, name, moveCamera);
-    _taskExecutorService->execute(task, "Footprint " + name);
+    // The queue's turn only starts the load, so that a slow download holds up no footprint and no work after it.
+    const auto startLoad = halcyra::async::Tasks::create([task] { halcyra::async::TaskExecutor::start(task, true); });
+    _taskExecutorService->execute(startLoad, "Footprint " + name);
     return task;
 }
 
@@ -141,7 +144,8 @@ TaskPtr<> FootprintsManager::createShowFootprintTask(const FootprintInfoPtr& foo
 void FootprintsManager::showFootprint(const model::FootprintPtr& footprint, const FootprintInfoPtr& footprintInfo,
                                       const std::string& name, int footprintTaskId, bool moveCamera) {
     const auto latest = _latestRequests.find(footprintInfo);
-    if (!footprint || latest == _latestRequests.end() || latest->second != footprintTaskId) return;
+    if (latest == _latestRequests.end() || latest->second != footprintTaskId) return;
+    if (!footprint) return _selectedFootprints->failSelectedFootprint(footprintInfo);
 
     deleteFootprint(footprintInfo);
     _activeFootprints.emplace(footprintInfo, createView(footprint, *footprintInfo, name));

@@ -18,6 +18,7 @@ namespace kav::services::earthIconManager {
 class EarthIconManager;
 }
 namespace kav::services::selectionService {
+class SelectedFootprints;
 class SelectionService;
 }
 namespace kav::services::task {
@@ -40,7 +41,8 @@ struct FootprintsManagerValues {
 };
 
 /// Keeps a view, titles and signal levels on the globe for each selected footprint, and flies to the one just added.
-/// A title's user data is its FootprintInfoPtr.
+/// A selected footprint whose geometry cannot be had is failed in the selection, which takes it out. A title's user
+/// data is its FootprintInfoPtr.
 class FootprintsManager final : public engine::Component, private FootprintsManagerValues {
 public:
     using Values = FootprintsManagerValues;
@@ -54,7 +56,8 @@ public:
                std::shared_ptr<services::task::TaskExecutorService> taskExecutorService);
 
     /// Shows a footprint without selecting it, in place of any view or request that it has already.
-    /// The task is queued: do not start it. It succeeds once the geometry has arrived, shown or not.
+    /// The load is started when its turn in the queue comes, and waits outside it: do not start the task. It succeeds
+    /// once the geometry has arrived, shown or not.
     halcyra::async::TaskPtr<> createFootprint(const model::FootprintInfoPtr& footprintInfo, bool moveCamera);
     /// Also drops a load of it that is under way.
     void deleteFootprint(const model::FootprintInfoPtr& footprintInfo);
@@ -78,6 +81,7 @@ private:
     std::shared_ptr<model::KAVDataRepository> _kavDataRepository;
     std::shared_ptr<services::earthIconManager::EarthIconManager> _earthIconManager;
     std::shared_ptr<services::task::TaskExecutorService> _taskExecutorService;
+    services::selectionService::SelectedFootprints* _selectedFootprints = nullptr;  ///< The service outlives the scene.
     int _currentFootprintId = 0;
     /// For each footprint that is wanted, the one request that may show it.
     std::map<model::FootprintInfoPtr, int> _latestRequests;

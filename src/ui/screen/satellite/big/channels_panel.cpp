@@ -47,6 +47,7 @@ void ChannelsPanel::setSatellite(const model::SatellitePtr& satellite) {
     _enumerator = 0;
     object().setActive(false);
     SceneObjectUtils::removeAllChildren(*_iconsContainer);
+    if (_heading) _heading->setActive(false);
 
     const std::string name = core::required(satellite, "The satellite").name.value_or("");
     TaskExecutor::startFor(*this, _resourceAccessor->loadSatelliteChannelsJson(name),
@@ -105,6 +106,7 @@ void ChannelsPanel::createIcon(const TexturePtr& texture) {
     const model::Channel& channel = _channels.at(_enumerator - 1);
     SceneObjectUtils::instanciateAtOrigin(_channelIconTemplate, *_iconsContainer)
         .setIcon(channel, texture, maxIconSize);
+    if (_heading) _heading->setActive(true);
 }
 
 }  // namespace kav::ui::screen::satellitePanel

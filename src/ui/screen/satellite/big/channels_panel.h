@@ -36,6 +36,7 @@ struct ChannelsPanelValues {
     engine::Handle<engine::RectTransform> _iconsContainer;
     engine::Template<ChannelIcon> _channelIconTemplate;
     float maxIconSize = 0;
+    engine::Handle<engine::SceneObject> _heading;  ///< Optional: shown only once a logo stands beneath it.
 };
 
 /// The logos of the first channels that a satellite carries, downloaded one after the other while the panel is shown.

@@ -8,6 +8,7 @@
 #include "services/analytics/analytics_service_helper.h"
 #include "services/selection/selection_service.h"
 #include "ui/components/toggles/checkbox.h"
+#include "ui/screen/satellite/small/footprint_load_failure.h"
 
 namespace kav::ui::screen::satellitePanel::smallPanel {
 
@@ -46,6 +47,9 @@ void SatelliteFootprintItem::setup(std::shared_ptr<services::selectionService::S
                                    std::shared_ptr<services::analytics::AnalyticsService> analyticsService) {
     _selectionService = std::move(selectionService);
     _analyticsService = std::move(analyticsService);
+    _selectionService->selectedFootprints().selectedFootprintFailed.add(this, [this](const auto& footprint) {
+        if (footprint == _footprintInfo) showLoadFailure(*_label, *_checkbox);
+    });
 }
 
 void SatelliteFootprintItem::show(int, const model::FootprintInfoPtr& footprint) {
@@ -73,6 +77,7 @@ void SatelliteFootprintItem::onFootprintClicked(bool isChecked) {
     kav::utils::AnalyticsServiceHelper::logCheckedEvent(*_analyticsService, "main_screen_satellite_footprint",
                                                         isChecked, _footprintInfo->name);
     auto& selected = _selectionService->selectedFootprints();
+    _label->setText(_footprintInfo->title.value_or(""));
     if (isChecked)
         selected.addSelectedFootprint(_footprintInfo);
     else

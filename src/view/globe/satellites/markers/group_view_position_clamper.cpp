@@ -23,11 +23,11 @@ void GroupViewPositionClamper::onAfterLayout() {
     if (!open && _viewRecentererd) return;
     _viewRecentererd = !open;
 
-    keepInside(static_cast<float>(screen().height), transform(), Axis::Vertical);
-    if (_column) keepInside(canvasOf(object()).screenArea().width, *_column, Axis::Horizontal);
+    keepInside(static_cast<float>(screen().height), transform(), Axis::Vertical, !_holdsToTopAndBottom);
+    if (_column) keepInside(canvasOf(object()).screenArea().width, *_column, Axis::Horizontal, true);
 }
 
-void GroupViewPositionClamper::keepInside(float room, Transform& moved, Axis axis) const {
+void GroupViewPositionClamper::keepInside(float room, Transform& moved, Axis axis, bool followsMarker) const {
     const auto along = static_cast<int>(axis);
     const Transform& parent = moved.object().parent()->transform();
     const float pixelsToAUnit = parent.worldScale()[along];
@@ -36,8 +36,8 @@ void GroupViewPositionClamper::keepInside(float room, Transform& moved, Axis axi
     const float low = corners[0][along] - position[along] * pixelsToAUnit;
     const float high = corners[2][along] - position[along] * pixelsToAUnit;
 
-    // A group whose marker leaves the screen goes with it.
-    const float limit = std::max((room - _verticalBorder) / 2, std::abs(parent.position()[along]));
+    const float inside = (room - _verticalBorder) / 2;
+    const float limit = followsMarker ? std::max(inside, std::abs(parent.position()[along])) : inside;
     const float pixels = low < -limit ? -limit - low : std::min(limit - high, 0.f);
     const float shift = _viewRecentererd ? 0 : pixels / pixelsToAUnit;
     if (shift != 0 && std::abs(shift - position[along]) <= SMALLEST_MOVE) return;

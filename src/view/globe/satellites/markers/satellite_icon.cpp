@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
 #include "ui/components/common/engine_ui_helper.h"
@@ -14,19 +13,9 @@ namespace kav::ui::orbitalPage::satellites {
 
 using utils::EngineUIHelper;
 
-namespace {
-
-std::string shortened(std::string_view title, size_t maxLength) {
-    std::u32string characters = core::decodeUtf8(title);
-    if (characters.size() > maxLength) characters = characters.substr(0, maxLength - 1) + U'…';
-    return core::encodeUtf8(characters);
-}
-
-}  // namespace
-
 void SatelliteIcon::setup(std::string name, std::string_view title, bool isFutureSatellite, int satelliteCount) {
     object().setName(std::move(name));
-    _label->setText(kav::utils::TextSpaceInsertor::formatTitle(shortened(title, _maxTitleLength)));
+    _label->setText(kav::utils::TextSpaceInsertor::formatTitle(title));
     _isFutureSatellite = isFutureSatellite;
     Unhighlight();
     _selectedIcon->object().setActive(false);

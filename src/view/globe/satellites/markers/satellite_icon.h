@@ -28,8 +28,6 @@ struct SatelliteIconValues {
     engine::Handle<engine::SpriteRenderer> _satelliteCountImage;
     engine::Handle<engine::TextMesh> _satelliteCountLabel;
     engine::Handle<engine::SpriteRenderer> _footprintVisibleIcon;
-    /// A title of more characters ends in an ellipsis, where it would otherwise shrink past reading.
-    size_t _maxTitleLength = std::string::npos;
 };
 
 /// The clickable picture of a satellite, or of a whole group. Its object is inactive while nothing of it shows.
