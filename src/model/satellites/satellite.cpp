@@ -123,17 +123,26 @@ std::vector<OptionalText> Satellite::searchableTexts() const {
     return texts;
 }
 
-void Satellite::mapKeys(engine::json::Keys& keys) {
-    keys("id", id)("name", name)("title", title)("footprints", footprints)("bands", bands);
-    keys("launch_date", launch_date)("launch_date_text", launch_date_text)("launch_vehicle", launch_vehicle);
-    keys("manufacturer", manufacturer)("orbital_position", orbital_position);
-    keys("orbital_position_direction", orbital_position_direction);
+void SatelliteFields::mapLeadingKeys(engine::json::Keys& keys) {
+    keys("id", id)("name", name)("title", title);
+}
+
+void SatelliteFields::mapTrailingKeys(engine::json::Keys& keys) {
+    keys("design_life", design_life)("launch_date", launch_date)("launch_date_text", launch_date_text);
+    keys("launch_vehicle", launch_vehicle)("manufacturer", manufacturer)("orbital_position", orbital_position);
     keys("secondary_orbital_position", secondary_orbital_position);
-    keys("secondary_orbital_position_direction", secondary_orbital_position_direction);
     keys("show_as_expected_position", show_as_expected_position)("inclined", inclined);
-    keys("coverage_areas", coverage_areas)("design_life", design_life)("to_be_relocated", to_be_relocated);
-    keys("relocation_position", relocation_position)("commercialized", commercialized)("url", url);
-    keys("deleted", deleted)("description", description)("band_comment", band_comment);
+    keys("to_be_relocated", to_be_relocated)("commercialized", commercialized)("url", url)("deleted", deleted);
+    keys("description", description);
+}
+
+void Satellite::mapKeys(engine::json::Keys& keys) {
+    mapLeadingKeys(keys);
+    keys("footprints", footprints)("bands", bands)("orbital_position_direction", orbital_position_direction);
+    keys("secondary_orbital_position_direction", secondary_orbital_position_direction);
+    keys("relocation_position", relocation_position)("band_comment", band_comment);
+    keys("coverage_areas", coverage_areas);
+    mapTrailingKeys(keys);
 }
 
 SatellitePtr Satellites::getById(int satelliteId) const {

@@ -10,19 +10,10 @@
 #include "infrastructure/container/description.h"
 #include "model/common/coordinate.h"
 #include "model/fwd.h"
+#include "services/fwd.h"
 
 namespace kav::model::inline satellites {
 class KAVDataRepository;
-}
-namespace kav::services::earthIconManager {
-class EarthIconManager;
-}
-namespace kav::services::selectionService {
-class SelectedFootprints;
-class SelectionService;
-}
-namespace kav::services::task {
-class TaskExecutorService;
 }
 namespace kav::view::orbitalPage::camera {
 class TransitionCameraController;
