@@ -395,6 +395,7 @@ TEST_P(LargeScreenOn, RowsButtonsAndTextsKeepASizeThatCanBeReadAndTouched) {
     open("FILTERS");
     EXPECT_GE(millimetres(placeOf("offices checkbox").height), 7);
     EXPECT_GE(millimetres(placeOf("FILTERS button").width), 7);
+    EXPECT_LE(placeOf("FILTERS button").max().y, engine::screen().height + 0.5f) << "the button is whole on the screen";
     EXPECT_GE(points(fontPixels("Offices")), 7);
     EXPECT_LE(placeOf("FILTERS panel").max().x, engine::screen().width);
     EXPECT_GE(placeOf("FILTERS panel").y, 0);
