@@ -76,6 +76,12 @@ report "Peak memory" "${value[memory]}" 300 MiB
 measure large
 report_in_floors "Own work with a fleet ten times as large" largeLogic 2.5
 
+measure footprint
+report "A footprint of 20,000 points, from its tick to the globe" "${value[footprintShown]}" 2 s
+report "The same for 200,000 points" "${value[largeFootprintShown]}" 2 s
+report "Peak memory with both" "${value[footprintMemory]}" 300 MiB
+report "Memory while they are ticked" "${value[footprintHeld]}" 300 MiB
+
 mkdir "$XDG_DATA_HOME"
 mv "$scratch/sample/data" "$XDG_DATA_HOME/kav-satellites"
 watch_untouched_window

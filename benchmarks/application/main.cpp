@@ -1,4 +1,4 @@
-// Times the whole application: bench-application sample|large EMPTY_FOLDER
+// Times the whole application: bench-application sample|large|footprint EMPTY_FOLDER
 // Writes one line for each figure to EMPTY_FOLDER/figures: its name, its value and perhaps a remark. ./bench holds them
 // against their targets.
 
@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
+#include "../lobed_ring.h"
 #include "core/files.h"
+#include "core/numbers.h"
+#include "core/text.h"
 #include "large_fleet.h"
 #include "visit.h"
 
@@ -19,6 +23,14 @@ double peakMib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// What the process holds now, "VmRSS", or held at most, "VmHWM", which the kernel keeps more up to date than rusage.
+double statusMib(std::string_view key) {
+    for (const std::string& line : core::split(core::readFile("/proc/self/status"), '\n'))
+        if (line.starts_with(key))
+            return core::parse<double>(core::trim(line.substr(key.size(), line.size() - key.size() - 3))) / 1024;
+    return 0;
 }
 
 template <class... Remark>
@@ -76,16 +88,46 @@ std::string largeFleet(const std::string& folder) {
     return figure("largeLogic", visit.turnGlobe().logicMs);
 }
 
+void writeLobedFootprint(const std::string& file, int points) {
+    std::string ring;
+    for (const kav::model::Coordinate point : lobedRing(points))
+        ring += fmt::format("{}[{:.5f},{:.5f}]", ring.empty() ? "" : ",", point.longitude, point.latitude);
+    core::writeFile(file, R"({"type":"FeatureCollection","labels":[{"coordinates":[15,50],"value":"LOBES"}],)"
+                          R"("features":[{"type":"Feature","properties":{"largest_footprint":[{"index":"0"}]},)"
+                          R"("geometry":{"type":"MultiPolygon","coordinates":[[[)" +
+                              ring + "]]]}}]}");
+}
+
+/// Serves the sample fleet with two footprints of KAV-7 as large as real ones get, and ticks the smaller, then the
+/// larger, which is as large as the largest that a server may send.
+std::string largeFootprints(const std::string& folder) {
+    const std::string content = folder + "/content";
+    std::filesystem::copy(sample::SampleServer::builtContent(), content, std::filesystem::copy_options::recursive);
+    writeLobedFootprint(content + "/assets/contours/kav-7-africa-c.json", 20'000);
+    writeLobedFootprint(content + "/assets/contours/kav-7-europe-ku.json", 200'000);
+
+    Visit visit(folder, content);
+    visit.startUp();
+    visit.selectSatellite("K A V - 7", "Europe Ku-band");
+    const double smaller = visit.showFootprint("Africa C-band", "kav-7-africa-c");
+    const double larger = visit.showFootprint("Europe Ku-band", "kav-7-europe-ku");
+    visit.turnGlobe();
+    return figure("footprintShown", smaller, "for 20,000 points") + figure("largeFootprintShown", larger) +
+           figure("footprintMemory", statusMib("VmHWM:")) + figure("footprintHeld", statusMib("VmRSS:"));
+}
+
 }  // namespace
 }  // namespace benchmarks
 
 int main(int argc, char** argv) try {
     const std::string_view fleet = argc == 3 ? argv[1] : "";
-    if (fleet != "sample" && fleet != "large")
-        throw core::ArgumentError("Usage: bench-application sample|large EMPTY_FOLDER");
+    const auto measure = fleet == "sample"      ? benchmarks::sampleFleetAndSlowServer
+                         : fleet == "large"     ? benchmarks::largeFleet
+                         : fleet == "footprint" ? benchmarks::largeFootprints
+                                                : nullptr;
+    if (!measure) throw core::ArgumentError("Usage: bench-application sample|large|footprint EMPTY_FOLDER");
     const std::string folder = argv[2];
-    core::writeFile(folder + "/figures",
-                    (fleet == "large" ? benchmarks::largeFleet : benchmarks::sampleFleetAndSlowServer)(folder));
+    core::writeFile(folder + "/figures", measure(folder));
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

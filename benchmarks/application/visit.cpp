@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/platform/clock.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "scene/scene.h"
@@ -32,6 +33,7 @@ engine::DriverSettings Visit::settings(const std::string& folder) const {
         .options = {.resourceFolders = {folder + "/resources"}},
         .dataFolder = folder + "/data",
         .drawing = engine::Drawing::EveryChange,
+        .patience = 120,
         .adjustPlatform = [folder](engine::Platform& platform) { platform.workingFolder = folder; },
     };
 }
@@ -118,6 +120,25 @@ void Visit::searchLink() {
     _app.waitObject("orbital link");
     _app.wait(3);
     endStep("the link search");
+}
+
+void Visit::selectSatellite(const std::string& satellite, const std::string& footprint) {
+    _app.tapText(satellite);
+    _app.waitText(footprint);
+    endStep("selecting a satellite");
+}
+
+double Visit::showFootprint(const std::string& title, const std::string& name) {
+    const double tickedAt = now();
+    _app.tapText(title);
+    _app.waitUntil(name, [&] {
+        const engine::SceneObject* view =
+            core::required(_app.findObject("footprints"), "The footprints").findDescendant(name);
+        return view && view->get<engine::MeshRenderer>().enabled();
+    });
+    const double seconds = now() - tickedAt;
+    endStep("a large footprint");
+    return seconds;
 }
 
 engine::DriverStatistics Visit::endStep(const std::string& name) {

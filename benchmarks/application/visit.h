@@ -32,6 +32,10 @@ public:
     void zoomInAndOut();
     void searchPlace();
     void searchLink();
+    /// Until its panel lists the footprint.
+    void selectSatellite(const std::string& satellite, const std::string& footprint);
+    /// Ticks a footprint of the selected satellite, and gives the real seconds until it is on the globe.
+    double showFootprint(const std::string& title, const std::string& name);
 
     sample::SampleServer& server() { return _server; }
 

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "engine/ui/controls/button.h"
 #include "journeys/journey.h"
+#include "services/icons/earth_icon_manager.h"
 #include "services/markers/static_markers_service.h"
 #include "services/panels/panels_service.h"
 #include "ui/components/text_field/text_field.h"
@@ -95,6 +96,13 @@ protected:
     }
 
     float heightOf(const std::string& name) { return -app->positionOfObject(name).y; }
+
+    bool pinsAPlace() const {
+        const auto icons = service<kav::services::earthIconManager::EarthIconManager>().visibleIcons();
+        return std::ranges::any_of(icons, [](const auto& icon) {
+            return icon->type == kav::services::earthIconManager::EarthIconType::LOCATION;
+        });
+    }
 };
 
 TEST_F(LinkJourney, LisbonToNairobiIsDrawnSteppedThroughSwappedAndReset) {
@@ -177,15 +185,19 @@ TEST_F(LinkJourney, EachFailureIsSaidInTheButtonsPlace) {
     app->tapObject("message slot");
     expectMessage("emptyField", "empty_field");
 
-    enter("destination", "Qxzvq");
-    app->waitObject("placeNotFound message");
-    app->tapObject("placeNotFound message");
-    app->wait(0.5);
-    EXPECT_TRUE(app->findObject("placeNotFound message"));
-    EXPECT_EQ(eventsOf("empty_field"), 1);
+    // A place that is not found is said for either field; with the destination empty, a tap on the words that got
+    // through would ask for a destination in their place.
+    for (const char* role : {"destination", "source"}) {
+        enter(role, "Qxzvq");
+        app->waitObject("placeNotFound message");
+        app->tapObject("placeNotFound message");
+        app->wait(0.5);
+        EXPECT_TRUE(app->findObject("placeNotFound message")) << role;
+        EXPECT_EQ(eventsOf("empty_field"), 1) << role;
+        clear(role);
+    }
 
-    clear("destination");
-    app->type(SOUTH_PACIFIC);
+    enter("destination", SOUTH_PACIFIC);
     expectMessage("noLinkFound", "no_link_found");
 
     server.stop();
@@ -223,15 +235,43 @@ TEST_F(LinkJourney, WhileAPlaceOrItsLinksAreLookedForTheSlotSaysSoAndTakesNoTap)
 }
 
 TEST_F(LinkJourney, APlaceLeftUnsoughtWhenThePanelClosedIsSoughtWhenItOpens) {
-    openAssistant();
-    enter("destination", "Nairobi");
-    app->key(engine::Key::Escape);
-    app->wait(2);
-    EXPECT_FALSE(app->findObject("LINK panel"));
+    std::atomic<bool> asked = false;
+    const auto afterTheAsking = [&] {
+        server.setFaultHook([&](const std::string& path) {
+            if (!path.starts_with("/maps/")) return Fault::none;
+            asked = true;
+            return Fault::stall;
+        });
+        return [&] { app->waitUntil("the place search", [&] { return asked.load(); }); };
+    };
+    const std::tuple<const char*, std::function<std::function<void()>()>, const char*, const char*> closings[] = {
+        {"in the pause", [] { return [] {}; }, "Nairobi", "Nairobi, Kenya"},
+        {"while it is looked up", afterTheAsking, "Lisbon", "Lisbon, Portugal"},
+    };
+    launch();
+    for (const auto& [when, prepare, place, found] : closings) {
+        SCOPED_TRACE(when);
+        app->tapObject("LINK button");
+        const auto untilClosing = prepare();
+        enter("destination", place);
+        untilClosing();
+        const float looking = component<CameraPositionController>().longitude();
+        app->key(engine::Key::Escape);
+        app->wait(1);
+        server.setFaultHook({});
+        // An answer that comes now has nobody to show it to.
+        app->waitWithServers(2);
+        EXPECT_FALSE(app->findObject("LINK panel"));
+        EXPECT_FALSE(pinsAPlace());
+        EXPECT_NEAR(component<CameraPositionController>().longitude(), looking, 0.5);
 
-    app->tapObject("LINK button");
-    app->waitText("Nairobi, Kenya");
-    app->waitUntil("the links", [&] { return searchButtonIsLit(); });
+        app->tapObject("LINK button");
+        app->waitText(found);
+        app->waitUntil("the links", [&] { return searchButtonIsLit(); });
+        clear("destination");
+        app->key(engine::Key::Escape);
+        app->wait(1);
+    }
 }
 
 TEST_F(LinkJourney, AHoldWhileLinksAreShownGoesBackToTheFieldsAndSaysWhatItFinds) {

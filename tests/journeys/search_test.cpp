@@ -20,6 +20,7 @@ namespace {
 using namespace kav::services;
 using engine::Key;
 using kav::model::Coordinate;
+using kav::ui::utils::components::textField::TextField;
 using panels::PanelId;
 using sample::Fault;
 using testing::Contains;
@@ -40,10 +41,7 @@ protected:
         app->tapObject(category);
     }
 
-    kav::ui::utils::components::textField::TextField& field() {
-        return core::required(app->findObject("search field"), "The search field")
-            .get<kav::ui::utils::components::textField::TextField>();
-    }
+    TextField& field() { return core::required(app->findObject("search field"), "The search field").get<TextField>(); }
 
     /// The texts in the list from the top down, once the search is over.
     std::vector<std::string> listed() {
@@ -211,6 +209,18 @@ TEST_F(SearchJourney, WhatIsTypedWhileThePanelOpensIsKept) {
     app->waitText("Nairobi, Kenya");
     EXPECT_EQ(field().text(), "nairobi");
 
+    // Nor while the panel before it closes, though a field of that one had the keys, and the panel had been left on
+    // another tab.
+    app->tapObject("satellite");
+    app->key(Key::Escape);
+    app->wait(1);
+    app->tapObject("LINK button");
+    app->tapObject("destination field");
+    app->tapObject("SEARCH button");
+    app->type("oslo");
+    app->waitText("Oslo, Norway");
+    EXPECT_EQ(field().text(), "oslo");
+
     // The on-screen keyboard comes with the panel, and stays for a touch on the field that had not yet come to rest.
     launch(TABLET);
     app->tapObject("SEARCH button");
@@ -354,11 +364,17 @@ TEST_F(SearchJourney, AnAnswerThatHasBeenOvertakenChangesNothing) {
 
 TEST_F(SearchJourney, APanelClosedWhileItOpensDoesNotKeepTheKeyboard) {
     launch(TABLET);
-    app->tapObject("SEARCH button");
-    app->wait(0.2);
-    app->key(Key::Escape);
-    app->wait(2);
-    EXPECT_FALSE(app->findObject("virtual keyboard"));
+    for (const char* before : {"", "FILTERS button"}) {
+        SCOPED_TRACE(before);
+        // Closed while it unfolds, or while the one before it still folds away.
+        if (*before) app->tapObject(before);
+        app->tapObject("SEARCH button");
+        app->wait(0.2);
+        app->key(Key::Escape);
+        app->wait(2);
+        EXPECT_EQ(visiblePanel(), PanelId::NONE);
+        EXPECT_FALSE(app->findObject("virtual keyboard"));
+    }
 }
 
 TEST_F(SearchJourney, ATabletTypesOnTheOnScreenKeyboard) {

@@ -52,6 +52,19 @@ struct HttpServer::State {
                     sink.done();
                     return true;
                 });
+            case Delivery::Endless:
+            case Delivery::EndlessChunked: {
+                const auto again = [answer, stopped = stopped](httplib::DataSink& sink) {
+                    return stopped.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+                           sink.write(answer.body.data(), answer.body.size());
+                };
+                if (answer.delivery == Delivery::Endless)
+                    return response.set_content_provider(
+                        size_t{10} << 30, BINARY,
+                        [again](size_t, size_t, httplib::DataSink& sink) { return again(sink); });
+                return response.set_chunked_content_provider(
+                    BINARY, [again](size_t, httplib::DataSink& sink) { return again(sink); });
+            }
             case Delivery::Trickled:
                 return response.set_chunked_content_provider(
                     BINARY, [stopped = stopped](size_t, httplib::DataSink& sink) {

@@ -20,6 +20,8 @@ public:
         Chunked,   ///< Without a length.
         CutShort,  ///< Closes the connection after half of the body.
         Stalled,   ///< Falls silent after half of the body.
+        Endless,   ///< The body again and again, with a length of 10 GiB.
+        EndlessChunked,
         Trickled,  ///< Never ends: 200 blanks every tenth of a second, in place of the body.
         Late,      ///< Says nothing for two seconds, then answers whole.
     };

@@ -4,11 +4,15 @@
 #define CGAL_DO_NOT_USE_BOOST_MP
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Spatial_sort_traits_adapter_2.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include <CGAL/property_map.h>
+#include <CGAL/spatial_sort.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "core/errors.h"
 
@@ -56,13 +60,25 @@ bool insertFirstTriangle(Delaunay& delaunay, const std::vector<Vector2>& points)
     return true;
 }
 
-/// One vertex for each point; equal points share theirs.
+/// One vertex for each point; equal points share theirs, which has the first one's index. Neighbours in the plane
+/// go in one after the other: points taken along a ring would cost each a walk round all the others.
 std::vector<Vertex> insertPoints(Delaunay& delaunay, const std::vector<Vector2>& points) {
-    std::vector<Vertex> vertices;
-    for (const Vector2& point : points) {
-        const Vertex vertex = delaunay.insert({point.x, point.y}, vertices.empty() ? Face() : vertices.back()->face());
-        if (vertex->info().index < 0) vertex->info().index = static_cast<int>(vertices.size());
-        vertices.push_back(vertex);
+    std::vector<Delaunay::Point> exact;
+    exact.reserve(points.size());
+    for (const Vector2& point : points) exact.emplace_back(point.x, point.y);
+    std::vector<size_t> order(points.size());
+    std::iota(order.begin(), order.end(), 0);
+    using Traits = CGAL::Spatial_sort_traits_adapter_2<Kernel, decltype(CGAL::make_property_map(exact))>;
+    CGAL::spatial_sort(order.begin(), order.end(), Traits(CGAL::make_property_map(exact)));
+
+    std::vector<Vertex> vertices(points.size());
+    Face hint;
+    for (const size_t i : order) {
+        const Vertex vertex = delaunay.insert(exact[i], hint);
+        int& index = vertex->info().index;
+        if (index < 0 || index > static_cast<int>(i)) index = static_cast<int>(i);
+        vertices[i] = vertex;
+        hint = vertex->face();
     }
     return vertices;
 }
@@ -102,21 +118,62 @@ double doubleArea(Face face) {
     return a.x * b.y - a.y * b.x;
 }
 
-/// Tests one point of it against the ring itself, since an edge that the ring runs along twice is constrained but once.
-bool isInside(const std::vector<Face>& region, std::span<const Vector2> ring) {
+/// The even-odd test against the ring itself, since an edge that the ring runs along twice is constrained but once.
+/// Its edges are filed in bands of height, so that a point meets only those that reach its own.
+class RingTest {
+public:
+    explicit RingTest(std::span<const Vector2> ring) : _ring(ring) {
+        if (ring.empty()) return;
+        auto [low, high] = std::minmax_element(ring.begin(), ring.end(), [](auto a, auto b) { return a.y < b.y; });
+        _bottom = low->y;
+        const double height = static_cast<double>(high->y) - _bottom;
+        // Enough bands for a few edges each, unless most edges are tall.
+        double bands = static_cast<double>(ring.size());
+        double filed = 0;
+        for (size_t i = 0; i < ring.size() && height > 0; ++i)
+            filed += std::abs(next(i).y - ring[i].y) / height * bands + 1;
+        if (filed > MOST_FILED * bands) bands = std::max(1.0, std::floor(bands * MOST_FILED * bands / filed));
+        _bandHeight = height > 0 ? height / bands : 1;
+        _bands.resize(static_cast<size_t>(bands));
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const size_t a = band(ring[i].y);
+            const size_t b = band(next(i).y);
+            for (size_t k = std::min(a, b); k <= std::max(a, b); ++k) _bands[k].push_back(i);
+        }
+    }
+
+    bool contains(glm::dvec2 point) const {
+        if (_bands.empty() || point.y < _bottom) return false;
+        bool inside = false;
+        for (const size_t i : _bands[band(point.y)]) {
+            const glm::dvec2 a = _ring[i];
+            const glm::dvec2 b = next(i);
+            if ((a.y <= point.y) != (b.y <= point.y) && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) < point.x)
+                inside = !inside;
+        }
+        return inside;
+    }
+
+private:
+    static constexpr double MOST_FILED = 8;  ///< Entries in the bands, for each edge.
+
+    Vector2 next(size_t i) const { return _ring[(i + 1) % _ring.size()]; }
+    size_t band(double y) const {
+        return std::min(static_cast<size_t>(std::max(0.0, (y - _bottom) / _bandHeight)), _bands.size() - 1);
+    }
+
+    std::span<const Vector2> _ring;
+    double _bottom = 0;
+    double _bandHeight = 1;
+    std::vector<std::vector<size_t>> _bands;
+};
+
+/// Tests a point of its largest triangle, where rounding matters least.
+bool isInside(const std::vector<Face>& region, const RingTest& ring) {
     Face largest = region.front();
     for (const Face face : region)
         if (doubleArea(face) > doubleArea(largest)) largest = face;
-    const glm::dvec2 point = (corner(largest, 0) + corner(largest, 1) + corner(largest, 2)) / 3.0;
-
-    bool inside = false;
-    for (size_t i = 0; i < ring.size(); ++i) {
-        const glm::dvec2 a = ring[i];
-        const glm::dvec2 b = ring[(i + 1) % ring.size()];
-        if ((a.y <= point.y) != (b.y <= point.y) && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) < point.x)
-            inside = !inside;
-    }
-    return inside;
+    return ring.contains((corner(largest, 0) + corner(largest, 1) + corner(largest, 2)) / 3.0);
 }
 
 /// A vertex at a crossing joins the list when it is first asked for.
@@ -141,10 +198,11 @@ Triangulation triangulate(std::span<const Vector2> ring, std::span<const Vector2
     const std::vector<Vertex> vertices = insertPoints(delaunay, result.vertices);
     constrainRing(delaunay, std::span(vertices).first(ring.size()));
 
+    const RingTest ringTest(ring);
     for (const Face start : delaunay.finite_face_handles()) {
         if (start->info().visited) continue;
         const std::vector<Face> region = visitRegion(delaunay, start);
-        if (!isInside(region, ring)) continue;
+        if (!isInside(region, ringTest)) continue;
         for (const Face face : region) {
             auto& triangle = result.triangles.emplace_back();
             for (int i = 0; i < 3; ++i) triangle[i] = indexOf(face->vertex(i), result.vertices);

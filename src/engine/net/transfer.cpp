@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr long MOST_REDIRECTS = 10;
+constexpr size_t BODY_BLOCK = 1 << 20;
 constexpr size_t LARGEST_HEADERS = 1 << 20;
 // A longer gap between turns was spent waiting for a free connection, which is not the server's fault.
 constexpr double LONGEST_TURN = 0.25;
@@ -139,11 +140,39 @@ void Transfer::saveCookies() {
 }
 
 bool Transfer::receiveBody(std::string_view piece) {
-    if (_response.body.size() + piece.size() > _settings.largestBody)
-        _response.error = fmt::format("The body is larger than {} bytes", _settings.largestBody);
-    else
-        _response.body += piece;
-    return !_response.error;
+    const size_t limit = _settings.largestBody;
+    const std::optional<size_t> announced = _bodyBlocks.empty() ? announcedBodySize() : std::nullopt;
+    if (_bodySize + piece.size() > limit || announced > limit) {
+        _response.error = fmt::format("The body is larger than {} bytes", limit);
+        return false;
+    }
+    while (!piece.empty()) {
+        if (_bodyBlocks.empty() || _bodyBlocks.back().size() == _bodyBlocks.back().capacity())
+            _bodyBlocks.emplace_back().reserve(std::min(announced.value_or(BODY_BLOCK), limit - _bodySize));
+        std::string& block = _bodyBlocks.back();
+        const std::string_view taken = piece.substr(0, block.capacity() - block.size());
+        block += taken;
+        _bodySize += taken.size();
+        piece.remove_prefix(taken.size());
+    }
+    return true;
+}
+
+/// Unless libcurl decompresses it, when the length is that of what comes over the wire.
+std::optional<size_t> Transfer::announcedBodySize() const {
+    curl_off_t length = -1;
+    curl_easy_getinfo(_handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length < 0 || core::toLower(_response.headers).find("\ncontent-encoding:") != std::string::npos)
+        return std::nullopt;
+    return static_cast<size_t>(length);
+}
+
+std::string Transfer::wholeBody() {
+    if (_bodyBlocks.size() == 1) return std::move(_bodyBlocks.front());
+    std::string body;
+    body.reserve(_bodySize);
+    for (std::string& block : _bodyBlocks) body += std::exchange(block, {});
+    return body;
 }
 
 bool Transfer::receiveHeader(std::string_view line) {
@@ -186,7 +215,8 @@ std::optional<std::string> Transfer::errorOf(CURLcode result) const {
 
 Response Transfer::finish(CURLcode result) {
     if (!_response.error) _response.error = errorOf(result);
-    if (_response.error) _response.body = {};
+    if (!_response.error) _response.body = wholeBody();
+    _bodyBlocks = {};
     _response.url = currentUrl();
     if (_request.cookieContainer) saveCookies();
     return std::move(_response);

@@ -29,6 +29,8 @@ private:
     std::string currentUrl() const;
     std::optional<std::string> errorOf(CURLcode result) const;
     bool receiveBody(std::string_view piece);
+    std::optional<size_t> announcedBodySize() const;
+    std::string wholeBody();
     bool receiveHeader(std::string_view line);
     bool hasStalled(curl_off_t bytesMoved);
 
@@ -36,6 +38,10 @@ private:
     NetworkSettings _settings;
     CertificateCheck _certificateCheck;
     Response _response;  ///< Its error is set as soon as the transfer gives up of its own accord.
+    /// The body so far, in blocks that never move: a body that grows too large costs no more than the limit, and one
+    /// that keeps to it no more than twice its size. One of an announced size comes in one block.
+    std::vector<std::string> _bodyBlocks;
+    size_t _bodySize = 0;
     std::array<char, CURL_ERROR_SIZE> _errorDetail{};
     std::vector<std::string> _loadedCookies;
 

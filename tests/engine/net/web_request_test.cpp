@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "allocation_counter.h"
 #include "core/errors.h"
 #include "core/files.h"
 #include "engine/net/network.h"
@@ -52,6 +53,25 @@ TEST_F(WebRequestTest, DecompressesAndCountsTheDecompressedBodyAgainstTheLimit) 
 
     Network::current().settings.largestBody = body.size() - 1;
     EXPECT_EQ(get(url), "error: The body is larger than 99999 bytes");
+}
+
+TEST_F(WebRequestTest, ABodyRefusedForItsSizeNeverCostsMoreThanTheLimit) {
+    constexpr size_t LIMIT = 4 << 20;
+    Network::current().settings.largestBody = LIMIT;
+    const std::string piece(64 << 10, 'x');
+    for (const Delivery delivery : {Delivery::Endless, Delivery::EndlessChunked}) {
+        const std::string url = server.serve("/endless", {.body = piece, .delivery = delivery});
+        support::allocations::resetPeak();
+        const size_t before = support::allocations::held();
+        EXPECT_EQ(get(url), "error: The body is larger than 4194304 bytes");
+        // The server's buffers and libcurl's are counted too.
+        EXPECT_LT(support::allocations::peak() - before, LIMIT + LIMIT / 4);
+    }
+
+    std::string large(3 * LIMIT / 4, 'y');
+    for (size_t i = 0; i < large.size(); i += 1000) large[i] = static_cast<char>('a' + i % 26);
+    EXPECT_EQ(get(server.serve("/chunked", {.body = large, .delivery = Delivery::Chunked})), large);
+    EXPECT_EQ(get(server.serve("/whole", {.body = large})), large);
 }
 
 TEST_F(WebRequestTest, ManyRequestsShareAFewConnections) {

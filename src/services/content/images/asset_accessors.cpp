@@ -108,8 +108,10 @@ BytesTask DiskAssetAccessor::checkImage(const core::Bytes& bytes) {
 
 TaskPtr<> DiskAssetAccessor::storeAndConvert(const core::Bytes& bytes, const FootprintImage& image) {
     const int side = sideOf(image);
-    const auto convert = [converter = _jpegConverterService, side](const std::string& fullPath) {
-        converter->convertFootprint(fullPath, side, side);
+    const auto convert = [converter = _jpegConverterService, cache = _localCache, path = cachePaths::ofImage(image),
+                          side](const std::string& fullPath) {
+        // The data may have been wiped between the write and this frame; then there is nothing to convert.
+        if (cache->contains(path)) converter->convertFootprint(fullPath, side, side);
     };
     const auto stored = std::make_shared<RunOnUIThreadTask<std::string>>(
         _localCache->storeDataAsync(cachePaths::ofImage(image), bytes), _routineExecutor->asComponent());

@@ -117,6 +117,9 @@ void LinkPanel::show(Vector2 animationStartPosition, bool useHorizontalLinks) {
 
 void LinkPanel::hide(bool immediate, Callback closeFinished) {
     endEditions();
+    // A place found after this would move the camera under another panel; the opening looks it up again.
+    for (End* end : {&_source, &_destination})
+        if (end->lookUp == LookUp::UNDER_WAY) ++end->searchId;
     AnimatedToolPanel::hide(immediate, [this, finished = std::move(closeFinished)] {
         if (!finished) return;
         ResetSearch();

@@ -96,6 +96,7 @@ public:
 
     /// Looks up again the texts whose look-up closing the panel cut short.
     void show(engine::Vector2 animationStartPosition, bool useHorizontalLinks) override;
+    /// Drops the look-ups under way, whose answers would have nobody to show them to.
     void hide(bool immediate, Callback closeFinished) override;
     void Close();
 

@@ -67,9 +67,20 @@ void SearchPanel::setup(std::shared_ptr<SearchService> searchService,
 }
 
 void SearchPanel::show(engine::Vector2 animationStartPosition, bool useHorizontalLinks) {
-    _filterButtonGroup->setSelectedValue(FILTER_LOCATION);
+    beginOpening();
     AnimatedToolPanel::show(animationStartPosition, useHorizontalLinks);
-    // What is typed while the panel unfolds is part of the search.
+}
+
+void SearchPanel::awaitShow(bool awaited) {
+    if (awaited)
+        beginOpening();
+    else
+        _inputField->endEdition();
+}
+
+// What is typed from now on is part of the search, so the tab is chosen first.
+void SearchPanel::beginOpening() {
+    _filterButtonGroup->setSelectedValue(FILTER_LOCATION);
     if (_focusInputField) _inputField->startEdition(_inputField->text());
 }
 
@@ -128,7 +139,8 @@ void SearchPanel::setSearchedText(const std::string& text) {
     if (text == _searchText) return;
     logger.Debug("Search text changed : {0}", text);
     _searchText = text;
-    executeSearch(false);
+    // A closed panel searches when it opens.
+    if (isShown()) executeSearch(false);
 }
 
 void SearchPanel::setFilter(const std::string& value) {

@@ -75,12 +75,16 @@ public:
 
     void show(engine::Vector2 animationStartPosition, bool useHorizontalLinks) override;
     void hide(bool immediate, Callback closeFinished) override;
+    /// Keys typed while another panel closes are already part of the search.
+    void awaitShow(bool awaited) override;
 
     /// Searches for a place as soon as the panel is open, without starting to edit.
     void setLocationSearch(std::string text);
 
 private:
     void onOpeningFinished() override;
+    /// On the place tab, editing unless a place was handed over.
+    void beginOpening();
 
     void onSearchCriteriaChanged(const std::string& text) { setSearchedText(text); }
     void filterButtonGroup_onValueChanged(ui::utils::components::ButtonGroup& group, const std::string& value);

@@ -27,6 +27,8 @@ public:
     virtual void adjustLine(engine::Vector2 startPosition, bool useHorizontalLinks) = 0;
     /// `closeFinished` comes once the panel is inactive, but never after an immediate hiding.
     virtual void hide(bool immediate, Callback closeFinished) = 0;
+    /// While the panel is closed: it is to be shown once the one before it has closed (true), or no longer is (false).
+    virtual void awaitShow(bool awaited) { (void)awaited; }
 
 protected:
     explicit ToolPanel(PanelId panelId) : _panelId(panelId) {}

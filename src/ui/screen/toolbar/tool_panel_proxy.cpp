@@ -38,4 +38,8 @@ void ToolPanelProxy::hide(bool immediate, Callback closeFinished) {
     panel().hide(immediate, std::move(closeFinished));
 }
 
+void ToolPanelProxy::awaitShow(bool awaited) {
+    if (ToolPanel* made = getDelegate()) made->awaitShow(awaited);
+}
+
 }  // namespace kav::ui::screen::utils

@@ -25,6 +25,7 @@ public:
     void show(engine::Vector2 animationStartPosition, bool useHorizontalLinks) override;
     void adjustLine(engine::Vector2 startPosition, bool useHorizontalLinks) override;
     void hide(bool immediate, Callback closeFinished) override;
+    void awaitShow(bool awaited) override;
 
 private:
     ToolPanel& panel();

@@ -43,8 +43,9 @@ void ToolbarController::onButtonClicked(PanelId panelId) {
 
 // The service is asked, here and after the closing, since an earlier listener may have changed the panel again.
 void ToolbarController::onOpenPanelChanged() {
-    preparePanelChange.raise(firstWithId(_panels, _panelsService->visiblePanel()));
-    if (_transitionPending) return;
+    ToolPanel* coming = firstWithId(_panels, _panelsService->visiblePanel());
+    preparePanelChange.raise(coming);
+    if (_transitionPending) return awaitShowOf(coming);
     if (!_visiblePanel) return showOpenPanel();
 
     _transitionPending = true;
@@ -53,10 +54,20 @@ void ToolbarController::onOpenPanelChanged() {
     closing->hide(false, [toolbar = Handle<ToolbarController>(this)] {
         if (toolbar) toolbar->showOpenPanel();
     });
+    // After the hiding, which has ended whatever the closing panel was doing with the keys.
+    if (_transitionPending) awaitShowOf(firstWithId(_panels, _panelsService->visiblePanel()));
+}
+
+void ToolbarController::awaitShowOf(ToolPanel* coming) {
+    if (_awaited.get() == coming) return;
+    if (_awaited) _awaited->awaitShow(false);
+    _awaited = coming;
+    if (_awaited) _awaited->awaitShow(true);
 }
 
 void ToolbarController::showOpenPanel() {
     _transitionPending = false;
+    _awaited = nullptr;
     _visiblePanel = firstWithId(_panels, _panelsService->visiblePanel());
     if (!_visiblePanel) return;
 

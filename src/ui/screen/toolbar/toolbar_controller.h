@@ -38,12 +38,15 @@ public:
 
 private:
     void onButtonClicked(PanelId panelId);
+    /// Tells the panel that is to come once the closing one has gone, and the one that no longer is.
+    void awaitShowOf(ToolPanel* coming);
     void onOpenPanelChanged();
     void showOpenPanel();
     engine::Vector2 startPointOf(const ToolPanel& panel) const;
 
     engine::Handle<ToolPanel> _visiblePanel;
     bool _transitionPending = false;
+    engine::Handle<ToolPanel> _awaited;  ///< To be shown once the closing panel has gone.
     std::shared_ptr<services::panels::PanelsService> _panelsService;
 };
 

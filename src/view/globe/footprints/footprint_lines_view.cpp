@@ -1,8 +1,11 @@
 #include "view/globe/footprints/footprint_lines_view.h"
 
+#include <glm/geometric.hpp>
+
 #include "async/run_on_ui_thread.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "services/geometry/line_simplifier.h"
 #include "view/globe/footprints/footprint_surface.h"
 #include "view/globe/lines/line_meshes.h"
 #include "view/globe/lines/surface_points.h"
@@ -11,6 +14,27 @@ namespace kav::view::orbitalPage::footprints {
 
 using namespace halcyra::async;
 using utils::LineMeshBuilder;
+
+namespace {
+
+/// Leaves out the stretches that go there and back along one line of the globe, such as the meridian by which a ring
+/// round a pole is closed on the map: they bound nothing.
+std::vector<engine::Vector3> withoutBacktracks(const std::vector<engine::Vector3>& points) {
+    constexpr float SAME = 1e-5f;  // In globe radii: some 60 m.
+    const auto same = [](const engine::Vector3& a, const engine::Vector3& b) { return glm::distance(a, b) < SAME; };
+    std::vector<engine::Vector3> kept;
+    kept.reserve(points.size());
+    for (const engine::Vector3& point : points) {
+        if (!kept.empty() && same(kept.back(), point)) continue;
+        if (kept.size() >= 2 && same(kept[kept.size() - 2], point))
+            kept.pop_back();
+        else
+            kept.push_back(point);
+    }
+    return kept;
+}
+
+}  // namespace
 
 TaskPtr<> FootprintLinesView::getTask(const model::FootprintPtr& footprint) {
     return RunOnUIThreadHelper::continueOnUIThreadWith(
@@ -24,25 +48,18 @@ void FootprintLinesView::setLinesMesh(const LineMeshBuilder& lineMeshBuilder) {
 }
 
 LineMeshBuilder FootprintLinesView::createLinesMesh(const model::Footprint& footprint) {
-    LineMeshBuilder builder = createLineMeshBuilder(footprint);
-    createLines(footprint.features.at(0), builder);
+    std::vector<std::vector<engine::Vector3>> lines;
+    size_t count = 0;
+    for (const model::Polygon& polygon : footprint.features.at(0).geometry.polygons)
+        count += lines.emplace_back(createPolygon(polygon)).size();
+    LineMeshBuilder builder(static_cast<int>(count));
+    for (const auto& line : lines) builder.addPoints(line);
     return builder;
 }
 
-LineMeshBuilder FootprintLinesView::createLineMeshBuilder(const model::Footprint& footprint) {
-    size_t count = 0;
-    for (const model::KAVFeature& feature : footprint.features)
-        for (const model::Polygon& polygon : feature.geometry.polygons) count += polygon.coordinates.size();
-    return LineMeshBuilder(static_cast<int>(count));
-}
-
-void FootprintLinesView::createLines(const model::KAVFeature& feature, LineMeshBuilder& lineMeshBuilder) {
-    for (const model::Polygon& polygon : feature.geometry.polygons) createPolygon(polygon, lineMeshBuilder);
-}
-
-void FootprintLinesView::createPolygon(const model::Polygon& polygon, LineMeshBuilder& lineMeshBuilder) {
+std::vector<engine::Vector3> FootprintLinesView::createPolygon(const model::Polygon& polygon) {
     requireOnGlobe(polygon);
-    lineMeshBuilder.addPoints(utils::surfacePoints(polygon.coordinates));
+    return withoutBacktracks(utils::surfacePoints(kav::utils::LineSimplifier::simplify(polygon.coordinates)));
 }
 
 engine::Vector3 FootprintLinesView::createPoint(model::Coordinate coordinate) {

@@ -32,9 +32,8 @@ public:
 
     // For any thread.
     static utils::LineMeshBuilder createLinesMesh(const model::Footprint& footprint);
-    static utils::LineMeshBuilder createLineMeshBuilder(const model::Footprint& footprint);
-    static void createLines(const model::KAVFeature& feature, utils::LineMeshBuilder& lineMeshBuilder);
-    static void createPolygon(const model::Polygon& polygon, utils::LineMeshBuilder& lineMeshBuilder);
+    /// The ring on the globe, without the points that no one could tell from the line between their neighbours.
+    static std::vector<engine::Vector3> createPolygon(const model::Polygon& polygon);
     static engine::Vector3 createPoint(model::Coordinate coordinate);
 };
 

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "services/geometry/footprint_utils.h"
+#include "services/geometry/line_simplifier.h"
 #include "view/globe/lines/surface_points.h"
 
 namespace kav::view::orbitalPage::footprints {
@@ -20,18 +21,68 @@ using kav::utils::FootprintUtils;
 
 namespace {
 
+/// The longitude step from one point to the next, the short way round.
+float eastwards(model::Coordinate from, model::Coordinate to) {
+    const float step = to.longitude - from.longitude;
+    return step - 360 * std::rint(step / 360);
+}
+
 /// A ring that jumps between 180° east and west runs on past 180° instead. One that goes right round the world, as a
-/// belt or a polar cap does, stays as it is.
+/// belt does, stays as it is.
 model::Polygon withoutJumps(const model::Polygon& polygon) {
     model::Polygon joined = polygon;
     auto& points = joined.coordinates;
     bool hasWidth = false;
     for (size_t i = 1; i < points.size(); ++i) {
-        points[i].longitude -= 360 * std::rint((points[i].longitude - points[i - 1].longitude) / 360);
+        points[i].longitude = points[i - 1].longitude + eastwards(points[i - 1], points[i]);
         if (!utils::isOnGlobe(points[i])) return polygon;
         hasWidth = hasWidth || points[i].longitude != points[0].longitude;
     }
     return hasWidth && std::abs(points.back().longitude - points.front().longitude) <= 180 ? joined : polygon;
+}
+
+bool isPole(model::Coordinate coordinate) {
+    return std::abs(coordinate.latitude) >= 90;
+}
+
+/// From `from` to just before `to`, in steps no longer than `step`.
+void addLine(model::Coordinate from, model::Coordinate to, float step, std::vector<model::Coordinate>& points) {
+    const float distance = std::max(std::abs(to.longitude - from.longitude), std::abs(to.latitude - from.latitude));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(distance / step)));
+    for (int i = 0; i < pieces; ++i)
+        points.push_back(model::Coordinate::lerp(from, to, static_cast<float>(i) / pieces));
+}
+
+/// A ring that goes once round the world with a pole on one side, such as a circle at 75°N, on the map: it runs on
+/// past 180° to its start a turn further on, and then along that meridian to the pole, along the pole back, and down
+/// the first meridian. The pole is the one that the ring touches, or else the one on the side of most of it. Those
+/// edges are cut into steps of the grid, so that the cap bends with the globe right to its pole and its seam.
+/// Points at a pole, where longitudes mean nothing, are left out of the turn.
+std::optional<model::Polygon> roundPole(const model::Polygon& polygon, float step) {
+    std::vector<model::Coordinate> points;
+    float latitudes = 0;
+    float pole = 0;
+    for (const model::Coordinate coordinate : polygon.coordinates) {
+        if (isPole(coordinate))
+            pole = std::copysign(90.f, coordinate.latitude);
+        else
+            points.push_back(coordinate);
+        latitudes += coordinate.latitude;
+    }
+    if (points.size() < 2) return std::nullopt;
+    points.front().longitude -= 360 * std::rint(points.front().longitude / 360);
+    for (size_t i = 1; i < points.size(); ++i)
+        points[i].longitude = points[i - 1].longitude + eastwards(points[i - 1], points[i]);
+    const float turn = points.back().longitude + eastwards(points.back(), points.front()) - points.front().longitude;
+    if (std::abs(std::abs(turn) - 360) > 1) return std::nullopt;
+
+    if (pole == 0) pole = latitudes < 0 ? -90 : 90;
+    const model::Coordinate start = points.front();
+    const model::Coordinate end = start.withLongitudeOffset(turn);
+    addLine(end, {end.longitude, pole}, step, points);
+    addLine({end.longitude, pole}, {start.longitude, pole}, step, points);
+    addLine({start.longitude, pole}, start, step, points);
+    return model::Polygon(std::move(points));
 }
 
 /// In points and square degrees: thirty times the map. A few bytes of a document can ask for a megabyte of mesh.
@@ -108,13 +159,15 @@ void MeshBuilder::populateMesh(engine::Mesh& mesh) const {
 
 MeshBuilder FootprintSurface::buildMesh(const model::Polygon& polygon, int level, int tesselationCount) {
     requireOnGlobe(polygon);
-    const model::Polygon joined = withoutJumps(polygon);
-    std::vector<Vector2> ring;
-    ring.reserve(joined.coordinates.size());
-    for (const model::Coordinate coordinate : joined.coordinates) ring.push_back(coordinate.toVector2());
-
     const float step = 360 / static_cast<float>(2 << level) / static_cast<float>(tesselationCount);
-    return convertMesh(engine::triangulate(ring, gridPointsInside(joined, step)));
+    // The same points as the outline, which makes the edges meet.
+    const model::Polygon outline(kav::utils::LineSimplifier::simplify(polygon.coordinates));
+    const std::optional<model::Polygon> cap = roundPole(outline, step);
+    const model::Polygon plane = cap ? *cap : withoutJumps(outline);
+    std::vector<Vector2> ring;
+    ring.reserve(plane.coordinates.size());
+    for (const model::Coordinate coordinate : plane.coordinates) ring.push_back(coordinate.toVector2());
+    return convertMesh(engine::triangulate(ring, gridPointsInside(plane, step)));
 }
 
 MeshBuilder FootprintSurface::convertMesh(const engine::Triangulation& triangulation) {

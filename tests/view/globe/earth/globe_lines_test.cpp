@@ -56,9 +56,11 @@ TEST(StripMeshBuilder, TheRibbonLiesAcrossItsPathAndRepeatsOncePerWidth) {
 }
 
 TEST(FootprintOutline, NoPolygonIsLeftOutForItsSize) {
+    // A zigzag, of which no point may be left out.
+    std::vector<model::Coordinate> ring;
+    for (int i = 0; i < 20001; ++i) ring.emplace_back(i * 0.01f, i % 2 * 0.01f);
     model::Footprint footprint;
-    footprint.features.emplace_back().geometry.polygons.assign(3,
-                                                               model::Polygon(std::vector<model::Coordinate>(20001)));
+    footprint.features.emplace_back().geometry.polygons.assign(3, model::Polygon(ring));
     EXPECT_EQ(footprints::FootprintLinesView::createLinesMesh(footprint).buildMesh()->vertices().size(), 240000U);
 }
 

@@ -5,12 +5,14 @@
 
 #include "core/files.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "infrastructure/container/bindings.h"
 #include "model/json/geometry_converters.h"
 #include "model/json/json_serializer.h"
 #include "services/icons/earth_icon_manager.h"
 #include "support/fleet/fleet_test.h"
+#include "view/globe/coordinate_to_world_converter.h"
 #include "view/globe/footprints/footprint_lines_view.h"
 #include "view/globe/footprints/footprint_view.h"
 #include "view/globe/footprints/footprints_manager.h"
@@ -180,6 +182,74 @@ TEST(FootprintSurface, ARingThatJumpsAtTheDateLineIsFilledTheShortWayAndABeltAll
         const auto isOnFarSide = [](const Vector3& vertex) { return vertex.x > 0; };
         EXPECT_FALSE(mesh.indices.empty());
         EXPECT_EQ(std::any_of(mesh.vertices.begin(), mesh.vertices.end(), isOnFarSide), allRound);
+    }
+}
+
+/// The triangles of the mesh that the line from the globe's centre through the point passes.
+int coverings(const MeshBuilder& mesh, const Vector3& point) {
+    int count = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vector3 a = mesh.vertices.at(mesh.indices[i]);
+        const Vector3 b = mesh.vertices.at(mesh.indices[i + 1]);
+        const Vector3 c = mesh.vertices.at(mesh.indices[i + 2]);
+        const auto side = [&](const Vector3& from, const Vector3& to) { return glm::dot(glm::cross(from, to), point); };
+        const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+        if (glm::dot(a, point) > 0 && ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0))) ++count;
+    }
+    return count;
+}
+
+TEST(FootprintSurface, ARingRoundAPoleCoversItsCapOnceAndEvenly) {
+    const auto parallel = [](float latitude, float from, float by) {
+        std::vector<model::Coordinate> ring;
+        for (int i = 0; i < 360; ++i) ring.emplace_back(std::remainder(from + by * i, 360.f), latitude);
+        return ring;
+    };
+    auto closedThroughPole = parallel(75, -180, 1);
+    closedThroughPole.insert(closedThroughPole.end(), {{180, 75}, {180, 90}, {-180, 90}, {-180, 75}});
+    auto closedAtItsStart = parallel(75, 100, 1);
+    closedAtItsStart.push_back(closedAtItsStart.front());
+    const struct {
+        const char* name;
+        std::vector<model::Coordinate> ring;
+        float latitude;
+    } cases[] = {
+        {"75°N eastwards", parallel(75, -180, 1), 75},
+        {"75°N from 100°E, closed", closedAtItsStart, 75},
+        {"60°S westwards", parallel(-60, 180, -1), -60},
+        {"a cap closed through the pole at 180°", closedThroughPole, 75},
+    };
+    constexpr float GRID_RADIANS = 360.f / 16 / 8 * DEGREES_TO_RADIANS;
+    for (const auto& [name, ring, latitude] : cases) {
+        SCOPED_TRACE(name);
+        const MeshBuilder mesh = FootprintSurface::buildMesh(model::Polygon(ring), 3, 8);
+        EXPECT_NEAR(outwardArea(mesh) / (2 * PI * (1 - std::sin(std::abs(latitude) * DEGREES_TO_RADIANS))), 1, 0.01);
+
+        int holes = 0, overlaps = 0;
+        for (float above = 0.3f; above < 90 - std::abs(latitude); above += 2.3f)
+            for (float longitude = -179.7f; longitude < 180; longitude += 3.7f) {
+                const float at = std::copysign(std::abs(latitude) + above, latitude);
+                const int count = coverings(mesh, view::utils::CoordinateToWorldConverter::createPoint(longitude, at));
+                holes += count == 0;
+                overlaps += count > 1;
+            }
+        EXPECT_EQ(holes, 0);
+        EXPECT_EQ(overlaps, 0);
+
+        float largest = 0, deepest = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](size_t k) { return mesh.vertices.at(mesh.indices[i + k]); };
+            largest = std::max(largest, glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2);
+            deepest = std::max(deepest, 1 - glm::length(corner(0) + corner(1) + corner(2)) / 3);
+        }
+        EXPECT_LT(largest, GRID_RADIANS * GRID_RADIANS) << "no triangle is larger than a cell of the earth's grid";
+        EXPECT_LT(deepest, 0.001f) << "none sinks into the earth";
+
+        model::Footprint footprint;
+        footprint.features.emplace_back().geometry.polygons.emplace_back(ring);
+        const auto outline = FootprintLinesView::createLinesMesh(footprint).buildMesh();
+        for (const Vector3& vertex : outline->vertices())
+            ASSERT_NEAR(std::asin(vertex.y) * RADIANS_TO_DEGREES, latitude, 0.01) << "the outline keeps to the ring";
     }
 }
 
