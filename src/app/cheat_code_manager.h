@@ -5,21 +5,8 @@
 #include <vector>
 
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 
-namespace kav::services {
-namespace kavResourceAccessor::localCache {
-class LocalCache;
-}
-namespace logging {
-class LoggingMailService;
-}
-namespace panels {
-class PanelsService;
-}
-namespace virtualKeyboard {
-class KeyboardService;
-}
-}  // namespace kav::services
 namespace kav::ui::screen::toolbar {
 class ToolbarButton;
 }

@@ -1,21 +1,7 @@
 #pragma once
 
 #include "infrastructure/container/description.h"
-
-namespace kav::services {
-namespace panels {
-class PanelsService;
-}
-namespace selectionService {
-class SelectionService;
-}
-namespace staticMarkers {
-class StaticMarkersService;
-}
-namespace virtualKeyboard {
-class KeyboardService;
-}
-}  // namespace kav::services
+#include "services/fwd.h"
 
 namespace kav::view {
 

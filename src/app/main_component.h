@@ -5,16 +5,11 @@
 
 #include "engine/scene/component.h"
 #include "services/analytics/analytics_services.h"
+#include "services/fwd.h"
 #include "services/geocoding/dependency_provider.h"
 
 namespace tarvo {
 class TarvoContext;
-}
-namespace kav::services::inputs {
-class EarthInteractionLayer;
-}
-namespace kav::services::kavResourceAccessor::config {
-class KAVServerConfig;
 }
 namespace kav::ui {
 class UIManager;

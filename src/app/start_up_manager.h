@@ -1,10 +1,8 @@
 #pragma once
 
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 
-namespace kav::services::task {
-class StartupTaskExecutorService;
-}
 namespace kav::ui::screen::splashScreen {
 class SplashScreenController;
 }

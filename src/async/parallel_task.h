@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept as a combinator of the task library.
+
 #include <atomic>
 
 #include "async/results.h"

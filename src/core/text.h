@@ -14,6 +14,7 @@ std::string encodeUtf8(std::u32string_view characters);
 size_t characterCount(std::string_view text);
 
 /// Up to `count` characters from the one numbered `first`; empty when there are not that many.
+/// Not used by the application; kept for cutting texts by characters rather than bytes.
 std::string substring(std::string_view text, size_t first, size_t count = std::string::npos);
 
 std::string toLower(std::string_view text);

@@ -314,6 +314,23 @@ TEST_F(LargeScreen, EveryPanelKeepsToAShortScreen) {
     expectOnScreen("big satellite panel");
 }
 
+TEST_F(LargeScreen, ALongSatelliteNameEndsInAnEllipsisBeforeTheBigPanelOfANarrowScreen) {
+    launch({.size = {1024, 600}});
+    open("SEARCH");
+    app->tapText("Satellite");
+    app->type("Southern Cross");
+    app->tapText("KAV Southern Cross Relay");
+    app->wait(2);
+    const auto& name = core::required(app->findObject("plate")->findInChildren<engine::Text>(), "The name");
+    EXPECT_FALSE(name.layout().isCut()) << "beside the small panel, where it fits";
+
+    app->tapObject("more information button");
+    app->wait(2);
+    EXPECT_EQ(name.text(), "KAV Southern Cross Relay");
+    EXPECT_TRUE(name.layout().isCut());
+    EXPECT_LE(placeOf("plate").max().x, placeOf("big satellite panel").x);
+}
+
 TEST_F(LargeScreen, TheWordmarkStandsOnTheGlobeWithoutDarkeningItsSurroundings) {
     launch();
     app->wheel(12);

@@ -385,24 +385,29 @@ TEST_F(LinkJourney, APlaceListOpensBeneathItsFieldWithEveryPlaceAndNotAtAllForOn
     app->wait(0.5);
     EXPECT_EQ(app->rectOf("destination places").height, 44) << "one place opens nothing";
 
-    enter("source", "San");
-    app->waitText("San Antonio, United States");
-    app->tapObject("source places");
-    app->wait(0.5);
-    const engine::Rect list = app->rectOf("source places");
-    EXPECT_GE(list.y, app->rectOf("source field").max().y) << "the field stays in sight";
-    EXPECT_EQ(list.height, 5 * 44);
-    float top = list.y;
-    for (const char* place : {"San Antonio, United States", "San Diego, United States", "San Jose, United States",
-                              "San Francisco, United States", "San Miguel de Tucumán, Argentina"}) {
-        const engine::Vector2 middle = app->rectOf(place).center();
-        EXPECT_TRUE(engine::Rect({list.x, top, list.width, 44}).contains(middle)) << place;
-        top += 44;
+    // The destination's list has the less room beneath it, over the bands and the slot.
+    for (const std::string end : {"source", "destination"}) {
+        clear(end);
+        app->type("San");
+        app->waitText("San Antonio, United States");
+        app->tapObject(end + " places");
+        app->wait(0.5);
+        const engine::Rect list = app->rectOf(end + " places");
+        EXPECT_GE(list.y, app->rectOf(end + " field").max().y) << end << ": the field stays in sight";
+        EXPECT_EQ(list.height, 5 * 44) << end;
+        float top = list.y;
+        for (const char* place : {"San Antonio, United States", "San Diego, United States", "San Jose, United States",
+                                  "San Francisco, United States", "San Miguel de Tucumán, Argentina"}) {
+            const engine::Vector2 middle = app->rectOf(place).center();
+            EXPECT_TRUE(engine::Rect({list.x, top, list.width, 44}).contains(middle)) << end << ": " << place;
+            top += 44;
+        }
+        app->tapText("San Jose, United States");
+        app->wait(0.5);
+        EXPECT_EQ(app->rectOf(end + " places").height, 44) << end;
+        EXPECT_TRUE(app->shows("San Jose, United States")) << end;
+        clear(end);
     }
-    app->tapText("San Jose, United States");
-    app->wait(0.5);
-    EXPECT_EQ(app->rectOf("source places").height, 44);
-    EXPECT_TRUE(app->shows("San Jose, United States"));
 }
 
 }  // namespace

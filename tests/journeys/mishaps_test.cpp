@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "journeys/journey.h"
+#include "view/globe/camera/camera_position_controller.h"
 
 namespace journeys {
 namespace {
@@ -210,6 +211,26 @@ TEST_F(Mishap, PicturesThatStallDoNotKeepAFootprintOffTheGlobe) {
     ASSERT_FALSE(app->shows("EUROPE"));
     app->tapText("Europe Ku-band");
     app->waitText("EUROPE");
+}
+
+TEST_F(Mishap, AFootprintSlowToComeHoldsUpNoneTickedAfterItNorTakesTheCameraFromThem) {
+    const auto longitude = [this] {
+        return component<kav::view::orbitalPage::camera::CameraPositionController>().longitude();
+    };
+    server.setFaultHook(
+        [](const std::string& path) { return core::contains(path, "gulf") ? Fault::stall : Fault::none; });
+    launch();
+    app->tapObject("KAV-7");
+    app->tapText("Gulf Ka-band");
+    app->tapText("Africa C-band");
+    app->waitText("AFRICA");
+    app->wait(3);
+    const float onAfrica = longitude();
+
+    server.setFaultHook({});
+    app->waitText("GULF");
+    app->wait(3);
+    EXPECT_NEAR(longitude(), onAfrica, 1);
 }
 
 /// While it lives, no file of this process can grow beyond a size.

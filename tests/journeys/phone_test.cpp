@@ -367,10 +367,11 @@ TEST_F(Phone, UprightTheGlobeShowsBesideEachPanelWhatWasAskedFor) {
     app->waitText("Nairobi, Kenya");
     tapAndRest("link search button");
     app->waitText("NAIROBI, KENYA");
+    // The footprint that serves the destination, built on workers that take their own time.
+    app->waitText("EAST AFRICA");
     app->wait(2);
     expectOnTheRight("LINK");
     expectTheGlobeInTheGap();
-    // The footprint that serves the destination.
     expectOnTheGlobe("EAST AFRICA");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept as one of the general collections of the task library.
+
 #include <array>
 #include <iterator>
 #include <utility>

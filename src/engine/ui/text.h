@@ -31,6 +31,7 @@ public:
     void setText(std::string text);
 
     const TextStyle& style() const { return _style; }
+    /// Not used by the application, whose texts keep the style they are made with; kept for restyling a text.
     void setStyle(const TextStyle& style);
     float fontSize() const { return _style.size; }
     void setFontSize(float size);

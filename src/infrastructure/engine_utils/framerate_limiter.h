@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for trying the program at a low or uneven frame rate.
+
 #include "engine/scene/component.h"
 
 namespace Murvane::Engine::Core::debug {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for an inspector that shows the fields of components.
+
 #include <functional>
 #include <map>
 #include <optional>

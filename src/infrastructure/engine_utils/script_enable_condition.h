@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for switching parts of a scene on by platform.
+
 #include <vector>
 
 #include "engine/platform/platform.h"

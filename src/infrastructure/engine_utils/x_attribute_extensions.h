@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for reading typed values from XML.
+
 #include <cstdint>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for preferences stored as records of values.
+
 #include <memory>
 
 #include "infrastructure/preferences/user_preference_service.h"

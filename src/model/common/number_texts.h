@@ -6,13 +6,15 @@
 /// The documents write many numbers as texts. All are read with a decimal point, whatever the locale.
 namespace kav::model::inline common {
 
-/// A float whose whole part may hold "," between its digits: "4,5" is 45.
-std::optional<float> tryParseGrouped(std::string_view text);
+/// A number whose whole part may hold "," between its digits: "4,5" is 45. Of type float or double.
+template <class Number = float>
+std::optional<Number> tryParseGrouped(std::string_view text);
 
 /// As tryParseGrouped, but throws FormatError.
 float parseGrouped(std::string_view text);
 
 /// As tryParseGrouped, and also with the sign behind, parentheses for a negative value, or a currency sign.
-std::optional<float> tryParseAnyStyle(std::string_view text);
+template <class Number = float>
+std::optional<Number> tryParseAnyStyle(std::string_view text);
 
 }  // namespace kav::model::inline common

@@ -17,14 +17,17 @@ namespace {
 
 constexpr std::string_view WITH_DEGREE_SIGN = "{0}°{1}";
 
-std::optional<float> parsePosition(const OptionalText& position) {
-    return position ? tryParseAnyStyle(*position) : std::nullopt;
+/// Whether it is a number is decided as a float, as it always was. Its value is read in double, so that a position
+/// written on another turn comes to the very float of the same one written on this turn.
+std::optional<double> parsePosition(const OptionalText& position) {
+    if (!position || !tryParseAnyStyle(*position)) return std::nullopt;
+    return tryParseAnyStyle<double>(*position);
 }
 
 /// One place on the arc has one longitude, in (-180, 180], whatever the sign or the turns it was given with.
-float onOneTurn(float degrees) {
-    if (!std::isfinite(degrees)) return degrees;
-    const float turned = std::remainder(degrees, 360.f);
+float onOneTurn(double degrees) {
+    if (!std::isfinite(degrees)) return static_cast<float>(degrees);
+    const auto turned = static_cast<float>(std::remainder(degrees, 360.));
     return turned == -180 ? 180 : turned + 0.f;  // + 0 makes -0 a plain 0.
 }
 
@@ -120,17 +123,26 @@ std::vector<OptionalText> Satellite::searchableTexts() const {
     return texts;
 }
 
-void Satellite::mapKeys(engine::json::Keys& keys) {
-    keys("id", id)("name", name)("title", title)("footprints", footprints)("bands", bands);
-    keys("launch_date", launch_date)("launch_date_text", launch_date_text)("launch_vehicle", launch_vehicle);
-    keys("manufacturer", manufacturer)("orbital_position", orbital_position);
-    keys("orbital_position_direction", orbital_position_direction);
+void SatelliteFields::mapLeadingKeys(engine::json::Keys& keys) {
+    keys("id", id)("name", name)("title", title);
+}
+
+void SatelliteFields::mapTrailingKeys(engine::json::Keys& keys) {
+    keys("design_life", design_life)("launch_date", launch_date)("launch_date_text", launch_date_text);
+    keys("launch_vehicle", launch_vehicle)("manufacturer", manufacturer)("orbital_position", orbital_position);
     keys("secondary_orbital_position", secondary_orbital_position);
-    keys("secondary_orbital_position_direction", secondary_orbital_position_direction);
     keys("show_as_expected_position", show_as_expected_position)("inclined", inclined);
-    keys("coverage_areas", coverage_areas)("design_life", design_life)("to_be_relocated", to_be_relocated);
-    keys("relocation_position", relocation_position)("commercialized", commercialized)("url", url);
-    keys("deleted", deleted)("description", description)("band_comment", band_comment);
+    keys("to_be_relocated", to_be_relocated)("commercialized", commercialized)("url", url)("deleted", deleted);
+    keys("description", description);
+}
+
+void Satellite::mapKeys(engine::json::Keys& keys) {
+    mapLeadingKeys(keys);
+    keys("footprints", footprints)("bands", bands)("orbital_position_direction", orbital_position_direction);
+    keys("secondary_orbital_position_direction", secondary_orbital_position_direction);
+    keys("relocation_position", relocation_position)("band_comment", band_comment);
+    keys("coverage_areas", coverage_areas);
+    mapTrailingKeys(keys);
 }
 
 SatellitePtr Satellites::getById(int satelliteId) const {

@@ -38,34 +38,50 @@ struct CalendarDate {
     bool operator==(const CalendarDate&) const = default;
 };
 
-/// One satellite of the fleet. It must be owned by a shared_ptr, since its footprints refer back to it.
-class Satellite final : public SearchableEntity, public std::enable_shared_from_this<Satellite> {
-public:
-    enum class LongitudeDirection { west, east };
-
+/// What a satellite is in the fleet's document as well as in the model. A field added here is read from the
+/// document, assembled and kept in the stored lists without another line.
+struct SatelliteFields {
     int id = 0;
     OptionalText name;  ///< Also the key of its channel list.
     OptionalText title;
-    std::vector<FootprintInfoPtr> footprints;
-    std::vector<Band> bands;
     OptionalText launch_date;  ///< Begins with YYYYMMDD.
     OptionalText launch_date_text;
     OptionalText launch_vehicle;
     OptionalText manufacturer;
     OptionalText orbital_position;  ///< Degrees without a sign; anything else when it has no place on the arc.
-    LongitudeDirection orbital_position_direction = LongitudeDirection::west;
     OptionalText secondary_orbital_position;
-    std::optional<LongitudeDirection> secondary_orbital_position_direction;
     bool show_as_expected_position = false;
     bool inclined = false;
-    std::vector<CoverageArea> coverage_areas;
     int design_life = 0;  ///< Years; 0 or less when not given.
     bool to_be_relocated = false;
-    OptionalText relocation_position;
     bool commercialized = false;
     OptionalText url;
     bool deleted = false;
     OptionalText description;
+
+    bool operator==(const SatelliteFields&) const = default;
+
+    /// The stored lists have always held the owner's own keys between these two groups, and still do.
+    void mapLeadingKeys(engine::json::Keys& keys);
+    void mapTrailingKeys(engine::json::Keys& keys);
+};
+
+/// One satellite of the fleet. It must be owned by a shared_ptr, since its footprints refer back to it.
+class Satellite final : public SearchableEntity,
+                        public std::enable_shared_from_this<Satellite>,
+                        public SatelliteFields {
+public:
+    enum class LongitudeDirection { west, east };
+
+    explicit Satellite(SatelliteFields fields = {}) : SatelliteFields(std::move(fields)) {}
+
+    std::vector<FootprintInfoPtr> footprints;
+    std::vector<Band> bands;
+    LongitudeDirection orbital_position_direction = LongitudeDirection::west;
+    std::optional<LongitudeDirection> secondary_orbital_position_direction;
+    std::vector<CoverageArea> coverage_areas;
+    /// Not used by the application; these two are never filled, and kept so that stored lists keep their keys.
+    OptionalText relocation_position;
     OptionalText band_comment;
 
     /// East positive, in (-180, 180]; 0 unless it is geostationary.

@@ -31,8 +31,10 @@ const Vector2 LINE_START{34.5f, -64};
 constexpr Vector2 LINE_END{52, -110.5f};
 const Vector2 SMALL_PANEL_CORNER{56, -82};
 constexpr Vector2 BIG_PANEL_CORNER{452, 0};
+constexpr float NAME_GAP = 8;  ///< Between the name and the big panel.
 
 constexpr float ICON_DIAMETER = 60;
+const Vector2 NAME_START = ICON_CENTRE + Vector2(ICON_DIAMETER / 2 + 4, 0);
 constexpr float DOT = 6;
 constexpr float SMALL_WIDTH = 280;
 constexpr float SMALL_ROWS = 6.5f;
@@ -92,8 +94,7 @@ AutoLoadingTemplate& group(SceneObject& parent) {
                       .add<Image>({.sprite = Sprite::named("disc"), .color = theme::ACCENT});
     Image& glyph = icon(at(root, "icon", ICON_CENTRE), "satellite", theme::ON_ACCENT, 44);
 
-    const Vector2 nameStart = ICON_CENTRE + Vector2(ICON_DIAMETER / 2 + 4, 0);
-    SceneObject& nameRoom = at(root, "name", nameStart, {BIG_PANEL_CORNER.x - nameStart.x - 8, 40}, {0, 0.5f});
+    SceneObject& nameRoom = at(root, "name", NAME_START, {BIG_PANEL_CORNER.x - NAME_START.x - NAME_GAP, 40}, {0, 0.5f});
     nameRoom.add<HorizontalLayoutGroup>();
     // Unseen against space, it keeps the name readable over a desert.
     Image& plate = paint(row(nameRoom, "plate", Padding::symmetric(10, 0)), theme::SPACE);
@@ -129,7 +130,8 @@ AutoLoadingTemplate& group(SceneObject& parent) {
 }
 
 /// On a screen too narrow for the big panel beside the small one, moves it to the left over the small one's place, and
-/// narrows it if even that is not enough, so that it never leaves the screen. Its line follows it.
+/// narrows it if even that is not enough, so that it never leaves the screen. Its line follows it, and the satellite's
+/// name ends before it.
 class BigPanelPlacement final : public Component {
 private:
     void onAfterLayout() override {
@@ -145,6 +147,11 @@ private:
             RectTransform& across = line->child(0).rect();
             across.setSize(Axis::Horizontal, x - 4 - LINE_END.x);
             line->child(1).rect().setAnchoredPosition({x - 4, LINE_END.y});
+            // The line's group also holds the name, which has the room up to the big panel while that is shown.
+            const bool beside = panel && panel->object().activeInHierarchy();
+            if (SceneObject* name = line->parent()->findDescendant("name"))
+                name->rect().setSize(Axis::Horizontal,
+                                     std::max((beside ? x : BIG_PANEL_CORNER.x) - NAME_START.x - NAME_GAP, 0.f));
         }
     }
 };

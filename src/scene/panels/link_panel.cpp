@@ -54,7 +54,8 @@ void linkPanel(const PanelFrame& frame, const LinkDisplay& globe, bool mobile) {
 
     SceneObject& form = placed(column(views, "search view"), stretched());
     SceneObject& choices = fittedScrollArea(form, "choices", MAX_BODY_HEIGHT).content;
-    SceneObject& ends = row(choices, "ends", {.left = theme::PADDING, .right = 8, .bottom = 10}, 4);
+    // Deep enough beneath the destination for its five places to unfold within the panel.
+    SceneObject& ends = row(choices, "ends", {.left = theme::PADDING, .right = 8, .bottom = 14}, 4);
     SceneObject& blocks = fillingWidth(column(ends, "blocks", {.spacing = 8}));
     const PlaceBlock source = placeBlock(blocks, "source", frame.body.rect());
     const PlaceBlock destination = placeBlock(blocks, "destination", frame.body.rect());

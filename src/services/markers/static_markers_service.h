@@ -3,21 +3,10 @@
 #include "core/event.h"
 #include "infrastructure/container/description.h"
 #include "model/fwd.h"
+#include "services/fwd.h"
 
 namespace kav::model::inline satellites {
 class KAVDataRepository;
-}
-namespace kav::services::analytics {
-class AnalyticsService;
-}
-namespace kav::services::earthIconManager {
-class EarthIconManager;
-}
-namespace kav::services::kavResourceAccessor {
-class KAVResourceAccessor;
-}
-namespace kav::services::task {
-class StartupTaskExecutorService;
 }
 
 namespace kav::services::staticMarkers {

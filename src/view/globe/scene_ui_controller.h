@@ -30,6 +30,7 @@ struct Satellites2D3DTogglerValues {
 };
 
 /// Swaps the flat strip and the 3D markers, without the markers service's knowing.
+/// Not used by the application; kept for a debugging button that swaps the two views.
 class Satellites2D3DToggler final : public engine::Component, private Satellites2D3DTogglerValues {
 public:
     using Values = Satellites2D3DTogglerValues;

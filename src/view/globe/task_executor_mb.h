@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for running an action in the next frame.
+
 #include <functional>
 
 #include "engine/scene/component.h"

@@ -57,6 +57,73 @@ TEST(Assemblers, JoinTheListsByIdInTheDocumentsOrder) {
     EXPECT_EQ(a.bands[1].hts, "yes");
 }
 
+const SatelliteFields EVERY_FIELD = {.id = 4,
+                                     .name = "KAV-4",
+                                     .title = "Four",
+                                     .launch_date = "20200102",
+                                     .launch_date_text = "2 January 2020",
+                                     .launch_vehicle = "Tern",
+                                     .manufacturer = "Norvane",
+                                     .orbital_position = "19.2",
+                                     .secondary_orbital_position = "20",
+                                     .show_as_expected_position = true,
+                                     .inclined = true,
+                                     .design_life = 15,
+                                     .to_be_relocated = true,
+                                     .commercialized = true,
+                                     .url = "https://example.org/4",
+                                     .deleted = true,
+                                     .description = "The fourth"};
+
+const std::string WITH_EVERY_FIELD = R"({
+  "satellites_tree": [{"id": 4, "name": "KAV-4", "title": "Four", "launch_date": "20200102",
+    "launch_date_text": "2 January 2020", "launch_vehicle": "Tern", "manufacturer": "Norvane",
+    "orbital_position": "19.2", "orbital_position_direction": "east", "secondary_orbital_position": "20",
+    "secondary_orbital_position_direction": "west", "show_as_expected_position": true, "inclined": true,
+    "design_life": 15, "to_be_relocated": true, "relocation_position": {"position": "30"}, "commercialized": true,
+    "url": "https://example.org/4", "deleted": true, "description": "The fourth", "coverage_areas": [{"name": "eu"}],
+    "footprint_ids": [], "band_ids": [1]}],
+  "footprints": [], "geo_jsons": [], "bands": [{"id": 1, "name": "ku"}], "teleports": []})";
+
+void expectEveryField(const Satellite& satellite) {
+    EXPECT_EQ(static_cast<const SatelliteFields&>(satellite), EVERY_FIELD);
+    EXPECT_EQ(satellite.orbital_position_direction, Direction::east);
+    EXPECT_EQ(satellite.secondary_orbital_position_direction, Direction::west);
+    ASSERT_EQ(satellite.coverage_areas.size(), 1u);
+    EXPECT_EQ(satellite.coverage_areas[0].name, "eu");
+    ASSERT_EQ(satellite.bands.size(), 1u);
+    EXPECT_EQ(satellite.bands[0].name, "ku");
+}
+
+SatellitePtr readStoredList(const std::string& json) {
+    const auto satellites = kav::utils::JsonSerializer::Deserialize<std::vector<SatellitePtr>>(json);
+    return satellites && satellites->size() == 1 ? satellites->front() : nullptr;
+}
+
+TEST(Assemblers, EveryFieldOfTheDocumentReachesTheStoredListAndComesBack) {
+    const auto assembled = assemble(WITH_EVERY_FIELD);
+    ASSERT_EQ(assembled.size(), 1u);
+    expectEveryField(*assembled[0]);
+
+    const SatellitePtr stored = readStoredList(kav::utils::JsonSerializer::Serialize(assembled));
+    ASSERT_TRUE(stored);
+    expectEveryField(*stored);
+}
+
+TEST(Assemblers, AListStoredInTheFormerOrderOfKeysStillReads) {
+    const SatellitePtr stored = readStoredList(
+        R"([{"id":4,"name":"KAV-4","title":"Four","footprints":[],"bands":[{"name":"ku","title":null,)"
+        R"("polarization":null,"uplink_frequencies":null,"downlink_frequencies":null,"transponders":null,"hts":null}],)"
+        R"("launch_date":"20200102","launch_date_text":"2 January 2020","launch_vehicle":"Tern",)"
+        R"("manufacturer":"Norvane","orbital_position":"19.2","orbital_position_direction":"east",)"
+        R"("secondary_orbital_position":"20","secondary_orbital_position_direction":"west",)"
+        R"("show_as_expected_position":true,"inclined":true,"coverage_areas":[{"name":"eu","title":null}],)"
+        R"("design_life":15,"to_be_relocated":true,"relocation_position":null,"commercialized":true,)"
+        R"("url":"https://example.org/4","deleted":true,"description":"The fourth","band_comment":null}])");
+    ASSERT_TRUE(stored);
+    expectEveryField(*stored);
+}
+
 TEST(Assemblers, AMemberOfTheWrongKindIsReportedOnceAndCostsOnlyItself) {
     support::ConsoleWatcher console;
     const std::string flawed = core::replaceAll(FLEET, R"("First")", "[1]");

@@ -10,6 +10,7 @@
 #include "model/satellites/footprint.h"
 #include "model/satellites/orbital_position.h"
 #include "services/content/content_fixture.h"
+#include "services/content/json/json_accessor.h"
 #include "services/content/kav_data_repository.h"
 
 namespace {
@@ -110,6 +111,23 @@ TEST_F(Repository, ASlowServerGivesWayToTheStoredFleetAtTheDeadlineAndALateFleet
     EXPECT_EQ(firstSatelliteAtLaunch(), "served");
 }
 
+// The launch's fleet is written back where it came from; were a late one stored in between, that would undo it.
+TEST_F(Repository, ALateFleetStoredWhileTheStoredOneIsReadIsNotUndone) {
+    core::writeFile(cached(STORED_FLEET), fleetOf("stored"));
+    using namespace kav::services::kavResourceAccessor;
+    const std::string read = resultOf(get<JSONAccessor>("DiskJSONAccessor")->GetSatellitesJSON()).value();
+    const auto disk = get<WriteableJSONAccessor>("DiskJSONAccessor");
+    disk->WriteSatelliteJSON(fleetOf("late"));
+    disk->WriteSatelliteJSON(read);
+    EXPECT_EQ(core::readFile(cached(STORED_FLEET)), fleetOf("late"));
+}
+
+TEST_F(Repository, WithoutAStoredFleetTheLaunchWaitsForTheServerPastTheDeadline) {
+    writeResource("json/satelliteIncludeAsso.json", fleetOf("packaged"));
+    server.serve("/fleet", {.body = fleetOf("served"), .delivery = HttpServer::Delivery::Late});
+    EXPECT_EQ(firstSatelliteAtLaunch(), "served");
+}
+
 TEST_F(Repository, WhatIsNoFleetIsPassedOverAndReplacesNothing) {
     writeResource("json/satelliteIncludeAsso.json", fleetOf("packaged"));
     for (const std::string& bad : {std::string(LOGIN_PAGE), fleetOf("cut").substr(0, 60), std::string("{}")}) {
@@ -159,10 +177,12 @@ TEST_F(Repository, OneLongitudeIsOnePositionWhateverItsSignOrTurn) {
     const std::string west = R"(, "orbital_position_direction": "west")";
     server.serve("/fleet", {fleet({satellite("east180", "180"), satellite("zero", "0"),
                                    satellite("west180", "180", west), satellite("turn", "360"),
-                                   satellite("west359.5", "359.5", west), satellite("west540", "540", west)})});
+                                   satellite("west359.5", "359.5", west), satellite("west540", "540", west),
+                                   satellite("tenth", "0.1"), satellite("west359.9", "359.9", west)})});
     const auto positions = resultOf(repository().getOrbitalPositions());
-    EXPECT_THAT(groupsOf(*positions), ElementsAre("turn zero ", "west359.5 ", "east180 west180 west540 "));
-    EXPECT_EQ(positions->Item(2)->longitude(), 180);
+    EXPECT_THAT(groupsOf(*positions),
+                ElementsAre("turn zero ", "tenth west359.9 ", "west359.5 ", "east180 west180 west540 "));
+    EXPECT_EQ(positions->Item(3)->longitude(), 180);
 }
 
 TEST_F(Repository, AnEmptyFleetHasNoOrbitalPosition) {
@@ -198,14 +218,17 @@ TEST_F(Repository, CachesAFootprintOnlyWhenItReadsAndMendsADamagedCopy) {
 
 TEST_F(Repository, FootprintsWhoseURLsEndAlikeKeepTheirOwnAndOldNamesAreNotTrusted) {
     core::writeFile(cached("data/json/beam.json"), footprintJson("stored under its file name alone"));
+    const std::string longest = "/C/" + std::string(250, 'b') + ".json";  // As long as a file's name may be.
     const std::string a = server.serve("/A/beam.json", {footprintJson("A")});
     const std::string b = server.serve("/B/beam.json", {footprintJson("B")});
+    const std::string c = server.serve(longest, {footprintJson("C")});
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(footprintAt(a)->labels.at(0).value, "A");
         EXPECT_EQ(footprintAt(b)->labels.at(0).value, "B");
+        EXPECT_EQ(footprintAt(c)->labels.at(0).value, "C");
     }
-    EXPECT_EQ(requestsFor("/A/beam.json"), 1);
-    EXPECT_EQ(requestsFor("/B/beam.json"), 1);
+    for (const std::string& target : {std::string("/A/beam.json"), std::string("/B/beam.json"), longest})
+        EXPECT_EQ(requestsFor(target), 1) << target;
 }
 
 TEST_F(Repository, AFootprintsFileIsReadOnceWhileItIsInFlight) {

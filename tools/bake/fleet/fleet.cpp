@@ -54,51 +54,57 @@ bool carriesTelevision(const Satellite& satellite) {
 class Reader {
 public:
     Fleet read(const std::string& folder) && {
-        const auto table = [&](const char* name, size_t columns, void (Reader::*add)(const Row&)) {
-            readTable(folder + "/" + name, columns, [&](const Row& row) { (this->*add)(row); });
+        const auto table = [&](const char* name, std::vector<std::string> columns, void (Reader::*add)(const Row&)) {
+            readTable(folder + "/" + name, std::move(columns), [&](const Row& row) { (this->*add)(row); });
         };
-        table("regions.txt", 4, &Reader::addTarget);
-        table("channels.txt", 4, &Reader::addBroadcaster);
-        table("satellites.txt", 8, &Reader::addSatellite);
-        table("teleports.txt", 8, &Reader::addTeleport);
-        table("offices.txt", 5, &Reader::addOffice);
-        table("fibre.txt", 2, &Reader::addFibreRoute);
+        table("regions.txt", {"region", "label", "latitude longitude", "shape"}, &Reader::addTarget);
+        table("channels.txt", {"broadcaster", "emblem", "colours", "themes"}, &Reader::addBroadcaster);
+        table("satellites.txt",
+              {"name", "position", "launch", "design life", "manufacturer", "launch vehicle", "beams", "description"},
+              &Reader::addSatellite);
+        table("teleports.txt",
+              {"name", "latitude longitude", "status", "feature", "arc", "bands", "address", "description"},
+              &Reader::addTeleport);
+        table("offices.txt", {"title", "latitude longitude", "postal address", "phone", "fax"}, &Reader::addOffice);
+        table("fibre.txt", {"route", "stops"}, &Reader::addFibreRoute);
         return std::move(_fleet);
     }
 
 private:
     void addTarget(const Row& row) {
-        if (!row[0].empty()) _lastRegion = row[0];
-        const auto shape = numbersOf(row[3], 3);
-        _regions[_lastRegion].push_back(
-            {row[1].empty() ? _lastRegion : row[1], readPlace(row[2]), shape[0], shape[1], shape[2]});
+        if (!row["region"].empty()) _lastRegion = row["region"];
+        const auto shape = numbersOf(row["shape"], 3);
+        _regions[_lastRegion].push_back({row["label"].empty() ? _lastRegion : row["label"],
+                                         readPlace(row["latitude longitude"]), shape[0], shape[1], shape[2]});
     }
 
     void addBroadcaster(const Row& row) {
-        const auto colours = itemsOf(row[2], ' ');
+        const auto colours = itemsOf(row["colours"], ' ');
         const auto colour = [&](size_t i) {
             return static_cast<std::uint32_t>(std::stoul(colours.at(i), nullptr, 16));
         };
-        for (const auto& theme : itemsOf(row[3], ','))
-            _fleet.channels.push_back({row[0], theme, row[1], colour(0), colour(1)});
+        for (const auto& theme : itemsOf(row["themes"], ','))
+            _fleet.channels.push_back({row["broadcaster"], theme, row["emblem"], colour(0), colour(1)});
     }
 
     void addSatellite(const Row& row) {
-        const auto positions = itemsOf(row[1], ' ');
-        const bool isLaunched = core::contains(row[2], "-");
+        const auto positions = itemsOf(row["position"], ' ');
+        const std::string& launch = row["launch"];
+        const bool isLaunched = core::contains(launch, "-");
         Satellite satellite{
             .id = static_cast<int>(_fleet.satellites.size()) + 1,
-            .name = row[0],
+            .name = row["name"],
             .position = readPosition(positions.at(0)),
-            .launchDate = isLaunched ? core::replaceAll(row[2], "-", "") : row[2] + "1231",
+            .launchDate = isLaunched ? core::replaceAll(launch, "-", "") : launch + "1231",
             .isLaunched = isLaunched,
-            .designLife = core::parse<int>(row[3]),
-            .manufacturer = row[4],
-            .launchVehicle = row[5],
-            .description = row[7],
+            .designLife = core::parse<int>(row["design life"]),
+            .manufacturer = row["manufacturer"],
+            .launchVehicle = row["launch vehicle"],
+            .description = row["description"],
         };
         if (positions.size() > 1) satellite.secondaryPosition = readPosition(positions[1]);
-        for (const auto& beam : itemsOf(row[6], ',')) satellite.footprints.push_back(readFootprint(beam, satellite));
+        for (const auto& beam : itemsOf(row["beams"], ','))
+            satellite.footprints.push_back(readFootprint(beam, satellite));
         if (carriesTelevision(satellite)) satellite.channels = pickChannels(satellite.name);
         _fleet.satellites.push_back(std::move(satellite));
     }
@@ -153,17 +159,17 @@ private:
     void addTeleport(const Row& row) {
         Teleport teleport{
             .id = static_cast<int>(_fleet.teleports.size()) + 1,
-            .name = row[0],
-            .place = readPlace(row[1]),
-            .status = row[2],
-            .feature = row[3],
-            .address = row[6],
-            .description = row[7],
+            .name = row["name"],
+            .place = readPlace(row["latitude longitude"]),
+            .status = row["status"],
+            .feature = row["feature"],
+            .address = row["address"],
+            .description = row["description"],
         };
-        const auto arc = itemsOf(row[4], ' ');
+        const auto arc = itemsOf(row["arc"], ' ');
         const Position west = readPosition(arc.at(0));
         const Position east = readPosition(arc.at(1));
-        const auto bandNames = itemsOf(row[5], ' ');
+        const auto bandNames = itemsOf(row["bands"], ' ');
         const auto along = [&](const Position& position) {
             return std::fmod(position.longitude - west.longitude + 360, 360);
         };
@@ -194,16 +200,17 @@ private:
     }
 
     void addOffice(const Row& row) {
-        _fleet.offices.push_back({row[0], readPlace(row[1]), itemsOf(row[2], ';'), row[3], row[4]});
-        _sites[row[0]] = _fleet.offices.back().place;
+        _fleet.offices.push_back({row["title"], readPlace(row["latitude longitude"]),
+                                  itemsOf(row["postal address"], ';'), row["phone"], row["fax"]});
+        _sites[row["title"]] = _fleet.offices.back().place;
     }
 
     void addFibreRoute(const Row& row) {
         std::vector<LonLat> stops;
-        for (const auto& stop : itemsOf(row[1], ','))
+        for (const auto& stop : itemsOf(row["stops"], ','))
             stops.push_back(_sites.contains(stop) ? _sites[stop] : readPlace(stop));
         if (stops.size() < 2) throw core::FormatError("a route needs two stops");
-        _fleet.fibre.push_back({row[0], alongGreatCircles(stops)});
+        _fleet.fibre.push_back({row["route"], alongGreatCircles(stops)});
     }
 
     Fleet _fleet;

@@ -27,10 +27,11 @@ std::string countryName(const std::string& code) {
 std::map<CityKey, std::string> readOtherNames(const std::string& path, const std::vector<City>& cities) {
     std::map<CityKey, std::string> names;
     for (const City& city : cities) names.try_emplace({city.name, city.countryCode});
-    readTable(path, 3, [&](const Row& row) {
-        const auto city = names.find({row[0], row[1]});
-        if (city == names.end()) throw core::FormatError(fmt::format("No city {} in {}", row[0], row[1]));
-        city->second = core::join(itemsOf(row[2], ','), ",");
+    readTable(path, {"name", "country code", "other names"}, [&](const Row& row) {
+        const auto city = names.find({row["name"], row["country code"]});
+        if (city == names.end())
+            throw core::FormatError(fmt::format("No city {} in {}", row["name"], row["country code"]));
+        city->second = core::join(itemsOf(row["other names"], ','), ",");
     });
     return names;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/numbers.h"
@@ -9,7 +11,17 @@
 
 namespace bake::fleet {
 
-void readTable(const std::string& path, size_t columns, const std::function<void(const Row&)>& read) {
+Row::Row(std::shared_ptr<const std::vector<std::string>> columns, std::vector<std::string> cells)
+    : _columns(std::move(columns)), _cells(std::move(cells)) {}
+
+const std::string& Row::operator[](std::string_view column) const {
+    const auto named = std::ranges::find(*_columns, column);
+    if (named == _columns->end()) throw core::FormatError(fmt::format("there is no column \"{}\"", column));
+    return _cells.at(static_cast<size_t>(named - _columns->begin()));
+}
+
+void readTable(const std::string& path, std::vector<std::string> columns, const std::function<void(const Row&)>& read) {
+    const auto names = std::make_shared<const std::vector<std::string>>(std::move(columns));
     const auto lines = core::splitLines(core::readFile(path));
     for (size_t next = 0; next < lines.size();) {
         const size_t first = next;
@@ -17,13 +29,14 @@ void readTable(const std::string& path, size_t columns, const std::function<void
         if (text.empty() || text.starts_with('#')) continue;
 
         const auto goesOn = [&] { return next < lines.size() && core::trim(lines[next]).starts_with('|'); };
-        while (core::split(text, '|').size() < columns && goesOn()) text += lines[next++];
+        while (core::split(text, '|').size() < names->size() && goesOn()) text += lines[next++];
 
         try {
-            Row row = core::split(text, '|');
-            if (row.size() != columns) throw core::FormatError(fmt::format("{} cells, not {}", row.size(), columns));
-            for (auto& cell : row) cell = core::trim(cell);
-            read(row);
+            std::vector<std::string> cells = core::split(text, '|');
+            if (cells.size() != names->size())
+                throw core::FormatError(fmt::format("{} cells, not {}", cells.size(), names->size()));
+            for (auto& cell : cells) cell = core::trim(cell);
+            read(Row(names, std::move(cells)));
         } catch (const std::exception& error) {
             throw core::FormatError(fmt::format("{}:{}: {}", path, first + 1, error.what()));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for web requests that keep cookies.
+
 #include "engine/net/web_client.h"
 
 namespace halcyra::network::webClient {

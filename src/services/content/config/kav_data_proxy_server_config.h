@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for reaching the fleet through a data proxy.
+
 #include "services/content/config/kav_server_config.h"
 
 namespace kav::services::kavResourceAccessor::config {

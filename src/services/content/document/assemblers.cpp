@@ -105,31 +105,14 @@ std::vector<SatellitePtr> SatelliteAssembler::WriteSatelliteList(const dto::Sate
 }
 
 SatellitePtr SatelliteAssembler::WriteSatellite(const dto::SatelliteDTO& dto, const IndexedDocument& json) const {
-    auto satellite = std::make_shared<Satellite>();
-    satellite->id = dto.id;
-    satellite->name = dto.name;
-    satellite->title = dto.title;
+    auto satellite = std::make_shared<Satellite>(dto);
     satellite->footprints = _footprintAssembler->WriteFootprintList(json.footprintsOf(dto), json);
     satellite->bands = _bandAssembler->WriteBandList(json.bandsOf(dto));
-    satellite->launch_date = dto.launch_date;
-    satellite->launch_date_text = dto.launch_date_text;
-    satellite->launch_vehicle = dto.launch_vehicle;
-    satellite->manufacturer = dto.manufacturer;
-    satellite->orbital_position = dto.orbital_position;
     satellite->orbital_position_direction = directionOf(dto.orbital_position_direction);
-    satellite->secondary_orbital_position = dto.secondary_orbital_position;
     if (dto.secondary_orbital_position_direction)
         satellite->secondary_orbital_position_direction = directionOf(dto.secondary_orbital_position_direction);
-    satellite->show_as_expected_position = dto.show_as_expected_position;
     for (const auto& area : core::required(dto.coverage_areas, "coverage_areas"))
         if (area) satellite->coverage_areas.push_back(*area);
-    satellite->inclined = dto.inclined;
-    satellite->design_life = dto.design_life;
-    satellite->to_be_relocated = dto.to_be_relocated;
-    satellite->commercialized = dto.commercialized;
-    satellite->url = dto.url;
-    satellite->deleted = dto.deleted;
-    satellite->description = dto.description;
     satellite->onDeserialized();
     return satellite;
 }

@@ -46,17 +46,14 @@ void RelocationPosition::mapKeys(Keys& keys) {
 }
 
 void SatelliteDTO::mapKeys(Keys& keys) {
-    keys("id", id)("name", name)("title", title)("launch_date", launch_date)("launch_date_text", launch_date_text);
-    keys("launch_vehicle", launch_vehicle)("manufacturer", manufacturer)("orbital_position", orbital_position);
+    mapLeadingKeys(keys);
     keys("orbital_position_id", orbital_position_id)("orbital_position_direction", orbital_position_direction);
-    keys("secondary_orbital_position", secondary_orbital_position);
     keys("secondary_orbital_position_direction", secondary_orbital_position_direction);
-    keys("show_as_expected_position", show_as_expected_position)("inclined", inclined)("design_life", design_life);
-    keys("to_be_relocated", to_be_relocated)("relocation_position", relocation_position);
-    keys("commercialized", commercialized)("url", url)("coverage_areas", coverage_areas)("deleted", deleted);
-    keys("description", description)("reach_cable", reach_cable)("reach_iptv", reach_iptv)("reach_sat", reach_sat);
-    keys("reach_total", reach_total)("transponders_c_band", transponders_c_band);
-    keys("transponders_ka_band", transponders_ka_band)("transponders_ku_band", transponders_ku_band)("image", image);
+    keys("relocation_position", relocation_position)("coverage_areas", coverage_areas);
+    mapTrailingKeys(keys);
+    keys("reach_cable", reach_cable)("reach_iptv", reach_iptv)("reach_sat", reach_sat)("reach_total", reach_total);
+    keys("transponders_c_band", transponders_c_band)("transponders_ka_band", transponders_ka_band);
+    keys("transponders_ku_band", transponders_ku_band)("image", image);
     keys("footprint_ids", footprint_ids)("teleport_ids", teleport_ids)("band_ids", band_ids);
 }
 

@@ -100,29 +100,12 @@ struct RelocationPosition {
     void mapKeys(engine::json::Keys& keys);
 };
 
-struct SatelliteDTO {
-    int id = 0;
-    OptionalText name;
-    OptionalText title;
-    OptionalText launch_date;
-    OptionalText launch_date_text;
-    OptionalText launch_vehicle;
-    OptionalText manufacturer;
-    OptionalText orbital_position;
+struct SatelliteDTO : model::SatelliteFields {
     int orbital_position_id = 0;
     OptionalText orbital_position_direction;
-    OptionalText secondary_orbital_position;
     OptionalText secondary_orbital_position_direction;
-    bool show_as_expected_position = false;
-    bool inclined = false;
-    int design_life = 0;
-    bool to_be_relocated = false;
     std::optional<RelocationPosition> relocation_position;
-    bool commercialized = false;
-    OptionalText url;
     OptionalList<std::optional<CoverageArea>> coverage_areas;
-    bool deleted = false;
-    OptionalText description;
     double reach_cable = 0;
     double reach_iptv = 0;
     double reach_sat = 0;

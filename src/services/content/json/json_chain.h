@@ -38,6 +38,7 @@ private:
     std::vector<JSONAccessorPtr> _accessors;
 };
 
+/// Not used by the application; kept for a source that stands in for another that fails.
 class FallbackAccessor final : public JSONAccessor {
 public:
     FallbackAccessor(JSONAccessorPtr primaryAccessor, JSONAccessorPtr fallbackAccessor);

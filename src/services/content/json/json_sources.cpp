@@ -37,19 +37,23 @@ TextTask EmbeddedJSONAccessor::GetGeoJSON(const FootprintResource& geojson) {
 RemoteJSONAccessor::RemoteJSONAccessor(std::shared_ptr<HttpClient> httpClient,
                                        std::shared_ptr<config::KAVServiceUrlsProvider> urlProvider,
                                        std::shared_ptr<utils::RoutineExecutor> routineExecutor,
-                                       std::shared_ptr<WriteableJSONAccessor> lateFleetStore)
+                                       std::shared_ptr<WriteableJSONAccessor> lateFleetStore,
+                                       std::shared_ptr<localCache::LocalCache> cache)
     : _httpClient(std::move(httpClient)),
       _urlProvider(std::move(urlProvider)),
       _routineExecutor(std::move(routineExecutor)),
-      _lateFleetStore(std::move(lateFleetStore)) {}
+      _lateFleetStore(std::move(lateFleetStore)),
+      _cache(std::move(cache)) {}
 
 void RemoteJSONAccessor::describe(tarvo::Description<RemoteJSONAccessor>& type) {
-    type.constructor<HttpClient, config::KAVServiceUrlsProvider, utils::RoutineExecutor, WriteableJSONAccessor>(
-        "httpClient", "urlProvider", "routineExecutor", "lateFleetStore");
+    type.constructor<HttpClient, config::KAVServiceUrlsProvider, utils::RoutineExecutor, WriteableJSONAccessor,
+                     localCache::LocalCache>("httpClient", "urlProvider", "routineExecutor", "lateFleetStore", "cache");
 }
 
 TextTask RemoteJSONAccessor::GetSatellitesJSON() {
     const TextTask download = asTextTask(_httpClient->downloadText(_urlProvider->satelliteWithAssociations()));
+    // Only a fleet of this operator's own is worth starting with early; the package's may be long out of date.
+    if (!_cache->contains(cachePaths::FLEET)) return download;
     const auto storeLate = [store = _lateFleetStore](const model::OptionalText& json) {
         try {
             documents::requireFleet(json.value_or(""));
@@ -75,7 +79,11 @@ void DiskJSONAccessor::describe(tarvo::Description<DiskJSONAccessor>& type) {
 }
 
 TextTask DiskJSONAccessor::GetSatellitesJSON() {
-    return _cache->loadTextAsset(cachePaths::FLEET);
+    return Tasks::continueWith(
+        _cache->loadTextAsset(cachePaths::FLEET), [self = handleOf(this)](const model::OptionalText& json) {
+            self->_fleetReadDigest = json ? std::optional(std::hash<std::string>()(*json)) : std::nullopt;
+            return json;
+        });
 }
 
 TextTask DiskJSONAccessor::GetGeoJSON(const FootprintResource& geojson) {
@@ -83,6 +91,7 @@ TextTask DiskJSONAccessor::GetGeoJSON(const FootprintResource& geojson) {
 }
 
 void DiskJSONAccessor::WriteSatelliteJSON(const std::string& json) {
+    if (_fleetReadDigest == std::hash<std::string>()(json)) return;
     _cache->storeText(cachePaths::FLEET, json);
 }
 

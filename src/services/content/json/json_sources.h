@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/handle.h"
 #include "infrastructure/container/description.h"
 #include "infrastructure/network/http_client.h"
 #include "infrastructure/tasks/routine_executor.h"
@@ -27,16 +28,18 @@ private:
 /// The servers.
 class RemoteJSONAccessor final : public JSONAccessor {
 public:
-    /// Seconds in which the whole fleet must have come, so that no server, however slow, holds the launch.
+    /// Seconds in which the whole fleet must have come, when one is stored, so that no server holds the launch.
     static constexpr double FLEET_DEADLINE = 0.5;
 
     RemoteJSONAccessor(std::shared_ptr<halcyra::network::HttpClient> httpClient,
                        std::shared_ptr<config::KAVServiceUrlsProvider> urlProvider,
                        std::shared_ptr<utils::RoutineExecutor> routineExecutor,
-                       std::shared_ptr<WriteableJSONAccessor> lateFleetStore);
+                       std::shared_ptr<WriteableJSONAccessor> lateFleetStore,
+                       std::shared_ptr<localCache::LocalCache> cache);
     static void describe(tarvo::Description<RemoteJSONAccessor>& type);
 
-    /// Fails once the deadline has passed; a fleet that comes later is stored for the next launch.
+    /// With a fleet stored, fails once the deadline has passed, and a fleet that comes later is stored for the next
+    /// launch. Without one, waits as long as the server is heard from.
     TextTask GetSatellitesJSON() override;
     /// Never fails: a failed download is an absent text.
     TextTask GetGeoJSON(const model::FootprintResource& geojson) override;
@@ -46,10 +49,12 @@ private:
     std::shared_ptr<config::KAVServiceUrlsProvider> _urlProvider;
     std::shared_ptr<utils::RoutineExecutor> _routineExecutor;
     std::shared_ptr<WriteableJSONAccessor> _lateFleetStore;
+    std::shared_ptr<localCache::LocalCache> _cache;
 };
 
-/// The disk cache. A document that is not in it is a failure.
-class DiskJSONAccessor final : public JSONAccessor, public WriteableJSONAccessor {
+/// The disk cache. A document that is not in it is a failure. The fleet it has just given is not written back, since
+/// a fleet stored in between, late from the server, would be undone by that.
+class DiskJSONAccessor final : public JSONAccessor, public WriteableJSONAccessor, public core::Tracked {
 public:
     explicit DiskJSONAccessor(std::shared_ptr<localCache::LocalCache> cache);
     static void describe(tarvo::Description<DiskJSONAccessor>& type);
@@ -61,6 +66,8 @@ public:
 
 private:
     std::shared_ptr<localCache::LocalCache> _cache;
+    /// Of the fleet last read from here, if any.
+    std::optional<size_t> _fleetReadDigest;
 };
 
 }  // namespace kav::services::kavResourceAccessor

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for reaching the fleet through a data proxy.
+
 #include "infrastructure/network/http_client.h"
 #include "services/content/config/kav_data_proxy_server_config.h"
 #include "services/content/resources/local_kav_resource_accessor.h"

@@ -18,11 +18,20 @@ std::string fileNameOf(const model::FootprintResource& resource) {
     return name;
 }
 
+/// The end of a file name, cut at a character, short enough that a digest before it leaves the whole within the
+/// length that file systems allow.
+std::string endOf(const std::string& fileName) {
+    constexpr size_t KEPT = 200;
+    if (fileName.size() <= KEPT) return fileName;
+    size_t start = fileName.size() - KEPT;
+    while (start < fileName.size() && (static_cast<unsigned char>(fileName[start]) & 0xC0) == 0x80) ++start;
+    return fileName.substr(start);
+}
+
 /// Files stored under the bare file name, as before, are left alone and fetched anew.
 std::string storedName(const std::string& identity, const model::FootprintResource& resource) {
     constexpr size_t DIGITS = 16;
-    const std::string fileName = fileNameOf(resource);
-    return engine::md5Hex(identity).substr(0, DIGITS) + "-" + fileName;
+    return engine::md5Hex(identity).substr(0, DIGITS) + "-" + endOf(fileNameOf(resource));
 }
 
 }  // namespace

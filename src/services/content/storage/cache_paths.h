@@ -7,8 +7,9 @@ namespace kav::services::kavResourceAccessor::cachePaths {
 
 inline constexpr const char* FLEET = "data/json/satelliteIncludeAsso.json";
 
-// Named by a digest of the whole URL, then the file name it ends in, since many URLs may end in the same one. An image
-// is named by its size too. Both throw when the URL is not absolute, or its last segment is no plain file name.
+// Named by a digest of the whole URL, then the file name it ends in (its end only, when long), since many URLs may end
+// in the same one. An image is named by its size too. Both throw when the URL is not absolute, or its last segment is
+// no plain file name.
 std::string ofGeoJson(const model::FootprintResource& geojson);
 std::string ofImage(const model::FootprintImage& image);
 /// A packaged footprint's document is named as in its URL.

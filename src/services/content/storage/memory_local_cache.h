@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for a cache that lasts for one run.
+
 #include <map>
 
 #include "services/content/local_cache.h"

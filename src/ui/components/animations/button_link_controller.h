@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for a connector that a scene may draw between buttons.
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for a scene that swaps two elements.
+
 #include "engine/scene/component.h"
 
 namespace kav::ui::utils {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for buttons whose text follows their state.
+
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for showing the frame rate and other figures while debugging.
+
 #include "engine/ui/text.h"
 
 namespace kav::ui {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for buttons that switch objects or components.
+
 #include <vector>
 
 #include "engine/scene/scene_object.h"

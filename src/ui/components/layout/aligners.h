@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for layouts that snap one element beside another.
+
 #include "engine/scene/component.h"
 #include "engine/scene/rect_transform.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for layouts that copy the size of another element.
+
 #include <vector>
 
 #include "engine/geometry/math.h"

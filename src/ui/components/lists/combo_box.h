@@ -66,6 +66,7 @@ public:
     bool isOpen() const { return _open; }
     void open() { setOpen(true); }
     void close() { setOpen(false); }
+    /// Not used by the application; kept for a button that both opens and closes the list.
     void toggleComboBox() { setOpen(!_open); }
 
     void onPointerClick(const engine::PointerEvent&) override { open(); }

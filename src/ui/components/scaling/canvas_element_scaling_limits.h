@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for elements whose size is bounded in screen pixels.
+
 #include "engine/scene/component.h"
 
 namespace kav::ui::utils {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for objects that face the camera.
+
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 

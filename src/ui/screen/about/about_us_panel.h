@@ -1,13 +1,11 @@
 #pragma once
 
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 #include "ui/screen/toolbar/tool_panel.h"
 
 namespace engine {
 class Button;
-}
-namespace kav::services::analytics {
-class AnalyticsService;
 }
 
 namespace kav::ui::screen::aboutUs {

@@ -3,17 +3,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/events/pointer_handlers.h"
 #include "model/fwd.h"
+#include "services/fwd.h"
 
 namespace engine {
 class CanvasGroup;
 class Text;
 }  // namespace engine
-namespace kav::services::analytics {
-class AnalyticsService;
-}
-namespace kav::services::selectionService {
-class SelectionService;
-}
 
 namespace kav::ui::screen::breadCrumbsPanel {
 

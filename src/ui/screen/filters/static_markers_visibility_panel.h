@@ -1,19 +1,11 @@
 #pragma once
 
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 #include "ui/screen/toolbar/tool_panel.h"
 
 namespace engine {
 class Button;
-}
-namespace kav::services::analytics {
-class AnalyticsService;
-}
-namespace kav::services::selectionService {
-class SelectionService;
-}
-namespace kav::services::staticMarkers {
-class StaticMarkersService;
 }
 namespace kav::ui::utils::components {
 class Checkbox;

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_group.h"
+#include "services/fwd.h"
 #include "services/search/search_enumerations.h"
 #include "ui/components/lists/combo_box.h"
 #include "ui/components/text_field/text_field.h"
@@ -10,18 +11,6 @@
 #include "ui/screen/link/link_result_panel.h"
 #include "ui/screen/toolbar/tool_panel.h"
 
-namespace kav::services::analytics {
-class AnalyticsService;
-}
-namespace kav::services::panels {
-class PanelsService;
-}
-namespace kav::services::path {
-class PathService;
-}
-namespace kav::services::search {
-class SearchService;
-}
 namespace kav::view::orbitalPage::camera {
 class CameraPositionController;
 class GestureProvider;

@@ -6,18 +6,10 @@
 #include "engine/ui/text.h"
 #include "infrastructure/container/description.h"
 #include "model/places/path.h"
+#include "services/fwd.h"
 #include "services/geocoding/geo_coding_service.h"
 #include "ui/screen/link/link_display.h"
 
-namespace kav::services::earthIconManager {
-class EarthIconManager;
-}
-namespace kav::services::selectionService {
-class SelectionService;
-}
-namespace kav::services::staticMarkers {
-class StaticMarkersService;
-}
 namespace kav::ui::screen::searchPanel {
 class LocationFocuser;
 }

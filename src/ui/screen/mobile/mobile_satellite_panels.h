@@ -2,14 +2,8 @@
 
 #include "infrastructure/container/description.h"
 #include "model/fwd.h"
+#include "services/fwd.h"
 #include "ui/screen/mobile/mobile_satellite_sub_panel.h"
-
-namespace kav::services::analytics {
-class AnalyticsService;
-}
-namespace kav::services::selectionService {
-class SelectionService;
-}
 
 /// The phone's three panels for the selected satellite. Each fills itself when it opens.
 namespace kav::ui::screen::satellitePanel {

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "services/fwd.h"
 #include "services/panels/panels_service.h"
 #include "ui/screen/root/screen_ui_controller.h"
 
-namespace kav::services::earthIconManager {
-class DefaultEarthIconAttachedPanelsService;
-}
 namespace kav::view::orbitalPage::camera {
 class MobileViewportController;
 }

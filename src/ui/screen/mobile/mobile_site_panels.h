@@ -2,14 +2,8 @@
 
 #include "infrastructure/container/description.h"
 #include "model/fwd.h"
+#include "services/fwd.h"
 #include "ui/screen/mobile/mobile_satellite_sub_panel.h"
-
-namespace kav::services::analytics {
-class AnalyticsService;
-}
-namespace kav::services::earthIconManager {
-class EarthIconAttachedPanelsService;
-}
 
 /// The phone's panels for the selected office and teleport. They follow the selection, open or not, and keep their
 /// content when it ends.

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "services/fwd.h"
 #include "ui/screen/root/screen_ui_controller.h"
 #include "ui/screen/satellite/group/selected_satellite_meta_panel.h"
 #include "ui/screen/sites/site_popup_proxies.h"
-
-namespace kav::services::earthIconManager {
-class DefaultEarthIconAttachedPanelsService;
-}
 
 namespace kav::ui::screen {
 

@@ -2,16 +2,8 @@
 
 #include "core/event.h"
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 
-namespace kav::services::earthIconManager {
-class EarthIconAttachedPanelsService;
-}
-namespace kav::services::panels {
-class PanelsService;
-}
-namespace kav::services::selectionService {
-class SelectionService;
-}
 namespace kav::ui::utils::components::virtualKeyboard {
 class VirtualKeyboard;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "services/fwd.h"
 #include "ui/screen/root/screen_ui_controller.h"
 
 namespace tarvo {
 class TarvoContext;
-}
-namespace kav::services::analytics {
-class AnalyticsService;
 }
 
 namespace kav::ui::screen {

@@ -2,10 +2,8 @@
 
 #include "engine/geometry/math.h"
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 
-namespace kav::services::panels {
-class PanelsService;
-}
 namespace kav::ui::screen::utils {
 class ToolPanelProxy;
 }

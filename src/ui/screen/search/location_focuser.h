@@ -2,10 +2,8 @@
 
 #include "infrastructure/container/description.h"
 #include "model/common/coordinate.h"
+#include "services/fwd.h"
 
-namespace kav::services::staticMarkers {
-class StaticMarkersService;
-}
 namespace kav::ui::utils::components {
 class ComboBox;
 class ListElement;

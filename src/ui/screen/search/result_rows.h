@@ -5,25 +5,9 @@
 #include "model/places/office.h"
 #include "model/places/teleport.h"
 #include "model/satellites/satellite.h"
+#include "services/fwd.h"
 #include "ui/components/lists/list_element_template.h"
 
-namespace kav::services {
-namespace analytics {
-class AnalyticsService;
-}
-namespace earthIconManager {
-class EarthIconAttachedPanelsService;
-}
-namespace search {
-class SearchService;
-}
-namespace selectionService {
-class SelectionService;
-}
-namespace staticMarkers {
-class StaticMarkersService;
-}
-}  // namespace kav::services
 namespace kav::ui::utils::components {
 class Checkbox;
 }

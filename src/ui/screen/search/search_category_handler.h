@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for a search that lists one category of entities.
+
 #include <functional>
 #include <vector>
 

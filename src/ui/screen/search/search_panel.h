@@ -1,14 +1,12 @@
 #pragma once
 
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 #include "services/search/search_service.h"
 #include "ui/screen/toolbar/tool_panel.h"
 
 namespace engine {
 class Button;
-}
-namespace kav::services::analytics {
-class AnalyticsService;
 }
 namespace kav::ui::utils::components {
 class ButtonGroup;

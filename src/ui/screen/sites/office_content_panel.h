@@ -2,14 +2,12 @@
 
 #include "engine/scene/component.h"
 #include "model/fwd.h"
+#include "services/fwd.h"
 
 namespace engine {
 class Button;
 class Text;
 }  // namespace engine
-namespace kav::services::analytics {
-class AnalyticsService;
-}
 
 namespace kav::ui::screen::officePanel {
 

@@ -2,18 +2,13 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "services/fwd.h"
 #include "services/panels/panels_service.h"
 
 namespace engine {
 class Button;
 class Text;
 }  // namespace engine
-namespace kav::services::analytics {
-class AnalyticsService;
-}
-namespace kav::services::earthIconManager {
-class EarthIconAttachedPanelsService;
-}
 namespace kav::ui::animations {
 class PanelAnimationController;
 }

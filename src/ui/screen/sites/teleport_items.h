@@ -2,18 +2,9 @@
 
 #include "infrastructure/container/description.h"
 #include "model/satellites/satellite.h"
+#include "services/fwd.h"
 #include "ui/components/lists/list_element_template.h"
 #include "ui/components/toggles/checkbox.h"
-
-namespace kav::services::analytics {
-class AnalyticsService;
-}
-namespace kav::services::earthIconManager {
-class EarthIconAttachedPanelsService;
-}
-namespace kav::services::selectionService {
-class SelectionService;
-}
 
 /// The rows of a teleport's list of linked satellites.
 namespace kav::ui::screen::officePanel {

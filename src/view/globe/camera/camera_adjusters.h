@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for cameras that fit their target to the screen.
+
 #include "engine/scene/component.h"
 
 /// Each fits the camera on its own object to the screen, once, on its first frame.

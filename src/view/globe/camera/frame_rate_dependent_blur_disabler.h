@@ -5,10 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "infrastructure/container/description.h"
-
-namespace kav::services::task {
-class StartupTaskExecutorService;
-}
+#include "services/fwd.h"
 
 namespace kav::view::orbitalPage::camera {
 

@@ -6,12 +6,9 @@
 
 #include "engine/scene/template.h"
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 #include "view/globe/earth_model_config.h"
 #include "view/globe/labels/earth_labels_manager.h"
-
-namespace kav::services::task {
-class StartupTaskExecutorService;
-}
 
 namespace kav::view::orbitalPage::earth {
 

@@ -4,12 +4,9 @@
 
 #include "engine/scene/component.h"
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 #include "view/globe/lines/dpi_dependent_line_width.h"
 #include "view/globe/lines/line_meshes.h"
-
-namespace kav::services::staticMarkers {
-class StaticMarkersService;
-}
 
 namespace kav::view::orbitalPage::earth {
 

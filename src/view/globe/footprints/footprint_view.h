@@ -6,12 +6,9 @@
 #include "async/task.h"
 #include "engine/scene/template.h"
 #include "model/satellites/footprint_info.h"
+#include "services/fwd.h"
 #include "view/globe/earth_model_config.h"
 #include "view/globe/footprints/footprint_surface.h"
-
-namespace kav::services::task {
-class TaskExecutorService;
-}
 
 namespace kav::view::orbitalPage::footprints {
 

@@ -152,7 +152,8 @@ void FootprintsManager::showFootprint(const model::FootprintPtr& footprint, cons
     for (const IconDescription& icon : iconsOf(*footprint, footprintInfo))
         _earthIconManager->addIcon(icon.id, icon.position, icon.type, icon.label, icon.userData, icon.scale);
 
-    if (!moveCamera) return;
+    // Loads end in any order: one asked for earlier must not take the camera from one asked for since.
+    if (!moveCamera || footprintTaskId != _currentFootprintId) return;
     if (const auto center = getFootprintCenter(*footprint))
         _transitionCameraController->startTransition(*center, FARTHEST_ZOOM_LEVEL);
 }

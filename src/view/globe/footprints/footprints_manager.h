@@ -10,19 +10,10 @@
 #include "infrastructure/container/description.h"
 #include "model/common/coordinate.h"
 #include "model/fwd.h"
+#include "services/fwd.h"
 
 namespace kav::model::inline satellites {
 class KAVDataRepository;
-}
-namespace kav::services::earthIconManager {
-class EarthIconManager;
-}
-namespace kav::services::selectionService {
-class SelectedFootprints;
-class SelectionService;
-}
-namespace kav::services::task {
-class TaskExecutorService;
 }
 namespace kav::view::orbitalPage::camera {
 class TransitionCameraController;
@@ -82,6 +73,7 @@ private:
     std::shared_ptr<services::earthIconManager::EarthIconManager> _earthIconManager;
     std::shared_ptr<services::task::TaskExecutorService> _taskExecutorService;
     services::selectionService::SelectedFootprints* _selectedFootprints = nullptr;  ///< The service outlives the scene.
+    /// The latest request, which alone may move the camera.
     int _currentFootprintId = 0;
     /// For each footprint that is wanted, the one request that may show it.
     std::map<model::FootprintInfoPtr, int> _latestRequests;

@@ -5,13 +5,11 @@
 
 #include "infrastructure/container/description.h"
 #include "infrastructure/engine_utils/scene_object_pool.h"
+#include "services/fwd.h"
 #include "view/globe/icons/earth_icon_view.h"
 
 namespace tarvo {
 class TarvoContext;
-}
-namespace kav::services::earthIconManager {
-class EarthIconManager;
 }
 
 namespace kav::ui::orbitalPage {

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 #include "view/globe/icons/earth_icon_view.h"
 
 namespace engine {
 class TapGesture;
-}
-namespace kav::services::selectionService {
-class SelectionService;
 }
 
 namespace kav::ui::orbitalPage::icons {

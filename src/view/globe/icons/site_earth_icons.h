@@ -1,13 +1,10 @@
 #pragma once
 
 #include "infrastructure/container/description.h"
+#include "services/fwd.h"
 #include "view/globe/icons/earth_icon_attached_panels_service.h"
 #include "view/globe/icons/earth_icon_selection_controller.h"
 #include "view/globe/icons/earth_icon_view.h"
-
-namespace kav::services::analytics {
-class AnalyticsService;
-}
 
 namespace kav::ui::orbitalPage::icons {
 

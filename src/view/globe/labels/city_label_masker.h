@@ -5,16 +5,11 @@
 #include "engine/scene/component.h"
 #include "infrastructure/container/description.h"
 #include "model/fwd.h"
+#include "services/fwd.h"
 #include "view/globe/labels/earth_label.h"
 
 namespace kav::model::inline satellites {
 class KAVDataRepository;
-}
-namespace kav::services::staticMarkers {
-class StaticMarkersService;
-}
-namespace kav::services::task {
-class TaskExecutorService;
 }
 
 namespace kav::view::orbitalPage::earth {

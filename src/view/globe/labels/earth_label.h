@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "services/fwd.h"
 #include "services/icons/icon_description.h"
-
-namespace kav::services::earthIconManager {
-class EarthIconManager;
-}
 
 namespace kav::view::orbitalPage::earth {
 

@@ -4,13 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "infrastructure/container/description.h"
-
-namespace kav::services::earthIconManager {
-class EarthIconManager;
-}
-namespace kav::services::staticMarkers {
-class StaticMarkersService;
-}
+#include "services/fwd.h"
 
 namespace kav::view::orbitalPage {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for drawing a link as an arc over the globe.
+
 #include <memory>
 
 #include "engine/scene/component.h"

@@ -3,12 +3,9 @@
 #include <functional>
 #include <unordered_map>
 
+#include "services/fwd.h"
 #include "services/selection/selection_service.h"
 #include "view/globe/satellites/markers/orbital_position_view.h"
-
-namespace kav::services::analytics {
-class AnalyticsService;
-}
 
 namespace kav::ui::orbitalPage::satellites {
 

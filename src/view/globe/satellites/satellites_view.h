@@ -3,12 +3,9 @@
 #include <optional>
 
 #include "engine/scene/template.h"
+#include "services/fwd.h"
 #include "services/markers/static_markers_service.h"
 #include "view/globe/satellites/satellite_selection_manager.h"
-
-namespace kav::services::task {
-class TaskExecutorService;
-}
 
 namespace kav::ui::orbitalPage::satellites {
 

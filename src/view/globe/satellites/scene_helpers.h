@@ -1,5 +1,7 @@
 #pragma once
 
+// Not used by the application; kept for arranging the satellite markers by hand while debugging.
+
 #include "engine/scene/component.h"
 
 namespace engine {

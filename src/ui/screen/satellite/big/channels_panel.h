@@ -5,15 +5,13 @@
 #include "engine/scene/template.h"
 #include "infrastructure/container/description.h"
 #include "model/satellites/channel.h"
+#include "services/fwd.h"
 
 namespace engine {
 class LayoutElement;
 class RawImage;
 class Texture;
 }  // namespace engine
-namespace kav::services::kavResourceAccessor {
-class KAVResourceAccessor;
-}
 
 namespace kav::ui::screen::satellitePanel {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "services/fwd.h"
 #include "ui/components/lists/heterogeneous_list_controller.h"
 #include "ui/screen/satellite/big/footprint_2d_thumbnails.h"
-
-namespace kav::services::analytics {
-class AnalyticsService;
-}
 
 namespace kav::ui::screen::satellitePanel {
 

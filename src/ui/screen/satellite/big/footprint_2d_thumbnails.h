@@ -5,16 +5,11 @@
 #include "engine/ui/events/pointer_handlers.h"
 #include "infrastructure/container/description.h"
 #include "services/content/content_tasks.h"
+#include "services/fwd.h"
 #include "ui/components/lists/list_element_template.h"
 
 namespace engine {
 class RawImage;
-}
-namespace kav::services::kavResourceAccessor {
-class AssetAccessor;
-}
-namespace kav::services::task {
-class TaskExecutorService;
 }
 
 namespace kav::ui::screen::satellitePanel {

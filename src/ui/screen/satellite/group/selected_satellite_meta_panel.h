@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "services/fwd.h"
 #include "services/panels/panels_service.h"
 #include "ui/screen/satellite/group/satellite_sub_panel_proxies.h"
 #include "ui/screen/toolbar/first_child_proxy.h"
@@ -9,9 +10,6 @@ namespace engine {
 class CanvasGroup;
 class Text;
 }  // namespace engine
-namespace kav::services::selectionService {
-class SelectionService;
-}
 
 namespace kav::ui::screen::satellitePanel {
 

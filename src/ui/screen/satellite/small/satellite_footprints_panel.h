@@ -1,16 +1,11 @@
 #pragma once
 
 #include "model/satellites/footprint_info.h"
+#include "services/fwd.h"
 #include "ui/components/lists/heterogeneous_list_controller.h"
 
 namespace engine {
 class LayoutElement;
-}
-namespace kav::services::analytics {
-class AnalyticsService;
-}
-namespace kav::services::selectionService {
-class SelectionService;
 }
 namespace kav::ui::utils::components {
 class Checkbox;
