@@ -273,6 +273,9 @@ TEST_P(PhoneEitherWay, NoTitleOfATabOrARowIsCut) {
             }
     }
     tapAndRest("SEARCH button");
+    if (!GetParam()) {
+        EXPECT_LE(placeOf("office").max().x, placeOf("categories").max().x + 1) << "lying, the tabs share their row";
+    }
     chooseTab("office");
     EXPECT_EQ(app->findObject("categories")->get<kav::ui::utils::components::ButtonGroup>().selectedValue(), "office");
 }

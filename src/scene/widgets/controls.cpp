@@ -40,7 +40,7 @@ private:
     Handle<Image> _ground;
 };
 
-/// Room beside a tab's title, when the tabs do not share their row's width.
+/// Room between the titles of tabs that scroll, which do not share their row's width.
 constexpr float TAB_ROOM = 24;
 
 /// Has a row of tabs share its parent's width, or be as wide as their titles want, and scroll, where that is more.
@@ -52,9 +52,9 @@ public:
 private:
     void onAfterLayout() override {
         const RectTransform& view = object().parent()->rect();
-        const float asked = layoutSizes(object(), Axis::Horizontal).preferred +
-                            TAB_ROOM * static_cast<float>(object().childCount() - 1);
-        const float width = std::max(view.width(), asked);
+        const float asked = layoutSizes(object(), Axis::Horizontal).preferred;
+        const float width =
+            asked <= view.width() ? view.width() : asked + TAB_ROOM * static_cast<float>(object().childCount() - 1);
         if (width != rect().width()) rect().setSize(Axis::Horizontal, width);
 
         const auto chosen = _group->selectedValue();
