@@ -14,16 +14,16 @@ declare -A value remark
 
 calculate() { awk "BEGIN { print ($1) }"; }
 
-# measure FLEET: takes the floor, and then the figures of that fleet.
+# measure FLEET [FOLDER]: takes the floor, and then the figures of that fleet, in a new folder unless told which.
 measure() {
-    local name number words
-    mkdir "$scratch/$1"
+    local name number words folder=${2:-$scratch/$1}
+    [[ -d $folder ]] || mkdir "$folder"
     floor=$("$bin/bench-floor")
-    "$bin/bench-application" "$1" "$scratch/$1" >"$scratch/log" 2>&1 || { tail "$scratch/log" >&2 && exit 1; }
+    "$bin/bench-application" "$1" "$folder" >"$scratch/log" 2>&1 || { tail "$scratch/log" >&2 && exit 1; }
     while read -r name number words; do
         value[$name]=$number
         remark[$name]=$words
-    done <"$scratch/$1/figures"
+    done <"$folder/figures"
 }
 
 # report WHAT VALUE LIMIT UNIT [REMARK]
@@ -66,12 +66,18 @@ watch_untouched_window() {
 measure sample
 echo "The floor, one bare lit sphere at 1280x800, takes $floor ms."
 report_in_floors "Turning the globe, median frame" turning 2
-report_in_floors "The same with a panel, five footprints, sites and fibre" laden 3
+report_in_floors "The same with a panel, five footprints, sites and fibre" laden 1.8
 report_in_floors "Own work in such a frame, without drawing" logic 0.25
 report_in_floors "The longest frame of a whole visit" worst 12
-report "From the splash screen's fixed wait to its fade" "${value[splash]}" 1 s "${remark[splash]}"
+report_in_floors "The longest frame of a first start-up" startUp 4
+report "From the splash screen's fixed wait to its fade" "${value[splash]}" 0.7 s "${remark[splash]}"
 report "The same, with a fleet stored and a slow server" "${value[slowSplash]}" 1.25 s "${remark[slowSplash]}"
-report "Peak memory" "${value[memory]}" 300 MiB
+report "Peak memory" "${value[memory]}" 230 MiB
+
+measure again "$scratch/sample"
+echo "A later launch, on what the first one stored; the floor now takes $floor ms."
+report_in_floors "The longest frame of its start-up" againStartUp 4
+report "From the splash screen's fixed wait to its fade" "${value[againSplash]}" 0.5 s "${remark[againSplash]}"
 
 measure large
 report_in_floors "Own work with a fleet ten times as large" largeLogic 2.5

@@ -1,11 +1,22 @@
 // A tile of the earth: sunlit relief, glinting water, and the haze that thickens towards the limb. All that changes
 // slowly is worked out for each vertex.
 
-varying vec4 place;  // From 0 to 1 across the tile; the slope at which water would mirror the sun.
+varying vec4 place;  // Where in the colour and in the relief pictures.
+varying vec2 mirror; // The slope at which water would mirror the sun.
 varying vec3 light;  // What a slope adds to the east and to the north; that on level ground.
 varying vec2 air;    // The depth inside the limb; the air's brightness.
 
+uniform sampler2D _MainTex;
+uniform sampler2D _Normals;
+uniform sampler2D _SpecMap;  // White for water; as large as the relief.
+
 #ifdef VERTEX
+// The centres of a tile's outermost texels lie on its edge.
+vec2 fitted(sampler2D tile) {
+    vec2 texel = 1.0 / vec2(textureSize(tile, 0));
+    return uv + (0.5 - uv) * texel;
+}
+
 void main() {
     gl_Position = _ObjectToClip * vec4(position, 1.0);
 
@@ -19,14 +30,13 @@ void main() {
 
     vec3 toCamera = normalize(_CameraPosition - up);
     float facing = dot(up, toCamera);
-    place = vec4(uv, (normalize(toCamera + _LightDirection) * ground).xy);
+    // Being straight in `uv`, the places are the same whether worked out here or for each pixel.
+    place = vec4(fitted(_MainTex), fitted(_Normals));
+    mirror = (normalize(toCamera + _LightDirection) * ground).xy;
     // The square of `facing` grows evenly on the screen from the limb inwards.
     air = vec2(facing * facing, mix(0.4, 1.0, smoothstep(-0.7, 0.15, sun.z)));
 }
 #else
-uniform sampler2D _MainTex;
-uniform sampler2D _Normals;
-uniform sampler2D _SpecMap;  // White for water.
 uniform vec4 _TintColor;
 uniform vec4 _LimbColor;  // The atmosphere starts with it too, so no edge shows.
 
@@ -34,19 +44,12 @@ const vec3 DEEP_WATER = vec3(0.010, 0.042, 0.085);
 const vec3 GLINT = vec3(0.10, 0.15, 0.19);
 const vec3 HAZE = vec3(0.09, 0.25, 0.58);
 
-// The centres of a tile's outermost texels lie on its edge.
-vec2 fitted(sampler2D tile) {
-    vec2 texel = 1.0 / vec2(textureSize(tile, 0));
-    return place.xy + (0.5 - place.xy) * texel;
-}
-
 void main() {
-    vec3 ground = texture(_MainTex, fitted(_MainTex), -0.8).rgb;
-    vec2 coarse = fitted(_Normals);
-    vec2 slope = texture(_Normals, coarse).xy * 2.0 - 1.0;
-    float water = texture(_SpecMap, coarse).r;
+    vec3 ground = texture(_MainTex, place.xy, -0.8).rgb;
+    vec2 slope = texture(_Normals, place.zw).xy * 2.0 - 1.0;
+    float water = texture(_SpecMap, place.zw).r;
 
-    float glint = max(1.0 - 5.0 * dot(place.zw, place.zw), 0.0);
+    float glint = max(1.0 - 5.0 * dot(mirror, mirror), 0.0);
     vec3 color = (ground + DEEP_WATER * water) * (light.z + dot(slope, light.xy));
     color += GLINT * (water * glint * glint * glint);
     color = mix(color, _TintColor.rgb, _TintColor.a);

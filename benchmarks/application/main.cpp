@@ -1,11 +1,12 @@
-// Times the whole application: bench-application sample|large|footprint EMPTY_FOLDER
-// Writes one line for each figure to EMPTY_FOLDER/figures: its name, its value and perhaps a remark. ./bench holds them
-// against their targets.
+// Times the whole application: bench-application sample|large|footprint EMPTY_FOLDER, or again SAMPLE_FOLDER
+// Writes one line for each figure to the folder's file "figures": its name, its value and perhaps a remark. ./bench
+// holds them against their targets. "again" launches once more on what "sample" left in its folder.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -36,6 +37,12 @@ double statusMib(std::string_view key) {
 template <class... Remark>
 std::string figure(std::string_view name, double value, const Remark&... remark) {
     return ((fmt::format("{} {:.3f} ", name, value)) + ... + remark) + "\n";
+}
+
+/// `names` of the longest frame and of the splash screen's time.
+std::string startUpFigures(const StartUp& startUp, std::array<std::string_view, 2> names) {
+    return figure(names[0], startUp.worstMs) +
+           figure(names[1], startUp.fromFixedWait, fmt::format("{:.2f} s from the launch", startUp.fromLaunch));
 }
 
 /// The start-up with the fleet that the visit has stored, when the content server does its worst with the fleet.
@@ -71,14 +78,18 @@ std::string sampleFleet(const std::string& folder) {
     return figure("turning", bare.medianMs) + figure("laden", laden.medianMs) +
            figure("logic", std::max(bare.logicMs, laden.logicMs)) +
            figure("worst", visit.worstMs(), "during ", visit.worstStep()) +
-           figure("splash", startUp.fromFixedWait, fmt::format("{:.2f} s from the launch", startUp.fromLaunch)) +
-           figure("memory", peakMib());
+           startUpFigures(startUp, {"startUp", "splash"}) + figure("memory", peakMib());
 }
 
 /// After the visit, with the fleet that it stored.
 std::string sampleFleetAndSlowServer(const std::string& folder) {
     std::string figures = sampleFleet(folder);
     return figures + slowServerStarts(folder);
+}
+
+std::string laterLaunch(const std::string& folder) {
+    Visit visit(folder, sample::SampleServer::builtContent());
+    return startUpFigures(visit.startUp(), {"againStartUp", "againSplash"});
 }
 
 std::string largeFleet(const std::string& folder) {
@@ -125,8 +136,11 @@ int main(int argc, char** argv) try {
     const auto measure = fleet == "sample"      ? benchmarks::sampleFleetAndSlowServer
                          : fleet == "large"     ? benchmarks::largeFleet
                          : fleet == "footprint" ? benchmarks::largeFootprints
+                         : fleet == "again"     ? benchmarks::laterLaunch
                                                 : nullptr;
-    if (!measure) throw core::ArgumentError("Usage: bench-application sample|large|footprint EMPTY_FOLDER");
+    if (!measure)
+        throw core::ArgumentError(
+            "Usage: bench-application sample|large|footprint EMPTY_FOLDER, or bench-application again SAMPLE_FOLDER");
     const std::string folder = argv[2];
     core::writeFile(folder + "/figures", measure(folder));
 } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 
 #include "engine/platform/clock.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "scene/scene.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 /// The seconds that the application lets pass before it starts to load.
 constexpr double FIXED_WAIT = 0.5;
+/// Frames without drawing after which the start-up is at rest.
+constexpr int FRAMES_AT_REST = 60;
 
 double now() {
     static const engine::SystemClock clock;
@@ -42,16 +45,27 @@ StartUp Visit::startUp() {
     const auto& backdrop = core::required(_app.findObject("splash screen"), "The splash screen").get<engine::Image>();
     double frameStart = now();
     double waitEnd = frameStart;
-    _app.waitUntil("the splash screen to fade", [&] {
+    const auto atDisplayPace = [&] {
         std::this_thread::sleep_for(std::chrono::duration<double>(frameStart + FRAME - now()));
         frameStart = now();
+    };
+    _app.waitUntil("the splash screen to fade", [&] {
+        atDisplayPace();
         if (engine::gameTime() < FIXED_WAIT) waitEnd = frameStart;
         return backdrop.color().a < 1;
     });
-    const StartUp seconds{now() - _launchedAt, now() - waitEnd};
-    _app.ready();
-    _app.stats();
-    return seconds;
+    StartUp startUp{now() - _launchedAt, now() - waitEnd, 0};
+
+    int framesAtRest = 0;
+    _app.waitUntil("the start-up to come to rest", [&] {
+        atDisplayPace();
+        const bool rests = !_app.findObject("splash screen") && !engine::RenderSystem::current().lastFrame().drawn;
+        framesAtRest = rests ? framesAtRest + 1 : 0;
+        return framesAtRest == FRAMES_AT_REST;
+    });
+    // From the first frame, which the driver ran when it was made.
+    startUp.worstMs = _app.stats().worstMs;
+    return startUp;
 }
 
 engine::DriverStatistics Visit::turnGlobe() {

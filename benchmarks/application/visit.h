@@ -7,20 +7,23 @@
 
 namespace benchmarks {
 
-/// Real seconds until the splash screen starts to fade.
+/// Real seconds until the splash screen starts to fade, and the longest frame from the first one until the start-up
+/// has come to rest.
 struct StartUp {
     double fromLaunch;
     double fromFixedWait;
+    double worstMs;
 };
 
-/// A first launch of the whole application at 1280x800, with a sample server of its own, and what a visitor then does
-/// with it. Every frame that changes is drawn, and the fleet's files are preloaded meanwhile.
+/// A launch of the whole application at 1280x800, with a sample server of its own, and what a visitor then does with
+/// it. It is a first launch unless `folder` holds the data of an earlier one. Every frame that changes is drawn, and
+/// the fleet's files are preloaded meanwhile.
 class Visit {
 public:
     /// `folder` is for its data, `content` is what the server serves.
     Visit(const std::string& folder, const std::string& content);
 
-    /// Runs the start-up at the pace of a display.
+    /// Runs the start-up at the pace of a display, until the splash screen has gone and nothing more is drawn.
     StartUp startUp();
 
     /// Drags the globe to and fro for some seconds. Returns what just those frames cost.

@@ -52,7 +52,7 @@ namespace {
 
 OrbitalPage& globePage(const Stage& stage, const Planet& planet) {
     return stage.globe.add<OrbitalPage>({
-        ._earthModelConfig = {3, 8},
+        ._earthModelConfig = EARTH_MODEL,
         .cameraPositionController = stage.cameraPosition,
         ._earthView = planet.earth,
         ._footprintsManager = planet.footprints,

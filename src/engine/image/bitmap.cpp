@@ -1,8 +1,10 @@
 #include "engine/image/bitmap.h"
 
 #include <fmt/core.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <new>
 
 #include "core/errors.h"
 
@@ -10,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr int opaque = 255;
+
+/// Below it, a block comes from the heap.
+constexpr std::size_t LARGE_BLOCK = 64 * 1024;
 
 std::uint8_t overWhite(int value, int alpha) {
     return static_cast<std::uint8_t>((value * alpha + 255 * (opaque - alpha) + opaque / 2) / opaque);
@@ -35,6 +40,20 @@ void convertPixel(const std::uint8_t* from, int fromChannels, std::uint8_t* to, 
 }
 
 }  // namespace
+
+void* detail::allocatePixels(std::size_t bytes) {
+    if (bytes < LARGE_BLOCK) return ::operator new(bytes);
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    return block;
+}
+
+void detail::freePixels(void* block, std::size_t bytes) {
+    if (bytes < LARGE_BLOCK)
+        ::operator delete(block);
+    else
+        munmap(block, bytes);
+}
 
 bool Bitmap::allowsSize(std::int64_t width, std::int64_t height) {
     return width > 0 && height > 0 && width <= maxSide && height <= maxSide && width * height <= maxPixels;

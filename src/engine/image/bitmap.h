@@ -7,6 +7,32 @@
 
 namespace engine {
 
+namespace detail {
+
+void* allocatePixels(std::size_t bytes);
+void freePixels(void* block, std::size_t bytes);
+
+}  // namespace detail
+
+/// Gives each large block pages of its own, so that freeing it gives its memory back at once, on whatever thread it was
+/// made: pictures are large, and those decoded on workers would otherwise leave holes in the workers' heaps.
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+
+    PixelAllocator() = default;
+    template <class U>
+    explicit PixelAllocator(const PixelAllocator<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(detail::allocatePixels(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) { detail::freePixels(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const PixelAllocator<U>&) const {
+        return true;
+    }
+};
+
 /// A picture in memory: 8 bits a channel, rows from top to bottom without padding.
 /// One channel is grey, three are RGB, four are RGBA with the colour not multiplied by the alpha.
 class Bitmap {
@@ -52,7 +78,7 @@ private:
     int _width = 0;
     int _height = 0;
     int _channels = 0;
-    std::vector<std::uint8_t> _pixels;
+    std::vector<std::uint8_t, PixelAllocator<std::uint8_t>> _pixels;
 };
 
 }  // namespace engine

@@ -44,6 +44,17 @@ Bitmap halved(const Bitmap& source) {
     return result;
 }
 
+std::vector<Bitmap> textureLevels(Bitmap bitmap, bool mipmaps) {
+    bitmap.flipVertically();
+    premultiply(bitmap);
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(bitmap));
+    // Halving here takes a fraction of the time that a software rasteriser takes to make mipmaps.
+    while (mipmaps && (levels.back().width() > 1 || levels.back().height() > 1))
+        levels.push_back(halved(levels.back()));
+    return levels;
+}
+
 Bitmap averaged(const Bitmap& source, int width, int height) {
     Bitmap result(width, height, 4);
     std::vector<Vector4> columns(source.width());

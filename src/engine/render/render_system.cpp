@@ -4,6 +4,8 @@
 #include <glm/vector_relational.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <utility>
 
 #include "core/errors.h"
@@ -16,12 +18,19 @@
 #include "engine/render/gl/ledger.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/surface.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "engine/text/text_mesh.h"
 
 namespace engine {
 
 namespace {
+
+/// Of warm-ups in one frame: a software rasteriser may take some tens of milliseconds over each.
+constexpr int WARM_UPS_PER_FRAME = 1;
+
+/// Of textures preloaded in one frame; a software rasteriser copies some hundred thousand in a millisecond.
+constexpr std::int64_t PRELOADED_PIXELS_PER_FRAME = 600'000;
 
 struct Graphics {
     explicit Graphics(std::unique_ptr<Surface> given) : surface(std::move(given)) {}
@@ -31,9 +40,11 @@ struct Graphics {
     QuadBatch batch{device};
 };
 
+/// One draw that nobody sees: of a material, or else of a raw image.
 struct WarmUp {
     std::shared_ptr<const Material> material;
     std::shared_ptr<const Mesh> sample;
+    std::shared_ptr<const Texture> picture;
 };
 
 std::shared_ptr<const Mesh> oneTriangle() {
@@ -71,29 +82,46 @@ struct RenderSystem::State {
 
     /// A software rasteriser compiles a shader anew for each kind of target, and only once something is drawn with it.
     void runWarmUps() {
-        if (warmUps.empty()) return;
-        Device& device = graphics->device;
-        const auto frame = device.makeFrame(1, 1);
-        for (RenderTexture* target : {frame.get(), static_cast<RenderTexture*>(nullptr)}) {
-            device.setTarget(target);
-            device.setViewport({0, 0, 1, 1});
-            for (const WarmUp& warmUp : warmUps) device.draw(*warmUp.sample, *warmUp.material, Matrix4(1));
+        // The first frame has enough to compile of its own.
+        if (!std::exchange(drawnBefore, true)) {
+            invalid |= !warmUps.empty();
+            return;
         }
-        warmUps.clear();
-        if (!std::exchange(rawImagesAreWarm, true)) warmUpRawImages();
+        Device& device = graphics->device;
+        for (int count = 0; count < WARM_UPS_PER_FRAME && !warmUps.empty(); ++count, warmUps.pop_front()) {
+            const WarmUp& warmUp = warmUps.front();
+            if (!warmUp.material) {
+                device.setTarget(nullptr);
+                device.setViewport({0, 0, 1, 1});
+                graphics->batch.beginView(Matrix4(1));
+                graphics->batch.drawTexture(*warmUp.picture, {-1, -1, 2, 2}, WHITE);
+                continue;
+            }
+            const auto frame = device.makeFrame(1, 1);
+            for (RenderTexture* target : {frame.get(), static_cast<RenderTexture*>(nullptr)}) {
+                device.setTarget(target);
+                device.setViewport({0, 0, 1, 1});
+                device.draw(*warmUp.sample, *warmUp.material, Matrix4(1));
+            }
+        }
+        invalid |= !warmUps.empty();
     }
 
     /// It does so for each kind of texture too, and raw images bring all kinds.
-    void warmUpRawImages() {
-        graphics->device.setTarget(nullptr);
-        graphics->device.setViewport({0, 0, 1, 1});
-        graphics->batch.beginView(Matrix4(1));
+    void queueRawImageWarmUps() {
         for (const int side : {2, 3})  // A power of two, or not.
             for (const int channels : {3, 4})
-                for (const bool mipmaps : {false, true}) {
-                    const Texture sample(Bitmap(side, side, channels), {.mipmaps = mipmaps});
-                    graphics->batch.drawTexture(sample, {-1, -1, 2, 2}, WHITE);
-                }
+                for (const bool mipmaps : {false, true})
+                    warmUps.push_back({.picture = std::make_shared<Texture>(Bitmap(side, side, channels),
+                                                                            TextureOptions{.mipmaps = mipmaps})});
+    }
+
+    void runPreloads() {
+        for (std::int64_t pixels = 0; !preloads.empty() && pixels < PRELOADED_PIXELS_PER_FRAME; preloads.pop_front()) {
+            const Texture& texture = *preloads.front();
+            if (graphics->device.upload(texture, 0))
+                pixels += static_cast<std::int64_t>(texture.width()) * texture.height();
+        }
     }
 
     void drawCameras() {
@@ -124,13 +152,15 @@ struct RenderSystem::State {
     std::optional<Graphics> graphics;
     std::vector<CameraPass> passes;
     std::vector<Overlay*> overlays;
-    std::vector<WarmUp> warmUps;
+    std::deque<WarmUp> warmUps;
+    std::deque<std::shared_ptr<const Texture>> preloads;
     Handle<DirectionalLight> light;
     FrameStatistics lastFrame;
     std::uint64_t drawnRevision = 0;
     bool invalid = true;
     bool paused = false;
     bool rawImagesAreWarm = false;
+    bool drawnBefore = false;
 };
 
 RenderSystem::RenderSystem(Engine& engine) : _state(std::make_unique<State>(engine)) {}
@@ -179,7 +209,13 @@ void RenderSystem::warmUp(std::shared_ptr<const Material> material, std::shared_
     core::required(material, "The material");
     if (!hasSurface()) return;
     _state->warmUps.push_back({std::move(material), sample ? std::move(sample) : oneTriangle()});
+    if (!std::exchange(_state->rawImagesAreWarm, true)) _state->queueRawImageWarmUps();
     invalidate();
+}
+
+void RenderSystem::preload(std::shared_ptr<const Texture> texture) {
+    core::required(texture, "The texture");
+    if (hasSurface()) _state->preloads.push_back(std::move(texture));
 }
 
 void RenderSystem::invalidate() {
@@ -212,7 +248,9 @@ void RenderSystem::onDraw() {
     _state->lastFrame = {};
     if (!hasSurface()) return;
     device().deleteDropped();
-    if (_state->paused || !_state->needsDrawing()) return;
+    if (_state->paused) return;
+    _state->runPreloads();
+    if (!_state->needsDrawing()) return;
     _state->invalid = false;
     _state->drawnRevision = _state->engine.revision(ALL_LAYERS);
 

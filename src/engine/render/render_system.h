@@ -19,6 +19,7 @@ class Mesh;
 class QuadBatch;
 class Surface;
 class TextMesh;
+class Texture;
 
 /// Draws over all cameras, in a world of one unit to a pixel with its origin at the centre of the screen.
 class Overlay {
@@ -71,9 +72,12 @@ public:
     /// The text meshes that are not transparent and reach into the viewport of a camera that draws them to the screen.
     std::vector<VisibleText> visibleTexts() const;
 
-    /// Has the next frame compile the material's shader and upload its textures, so that its first use does not stall.
-    /// `sample` is any mesh with the channels it will be drawn with.
+    /// Has a coming frame compile the material's shader and upload its textures, so that its first use does not stall.
+    /// `sample` is any mesh with the channels it will be drawn with. Frames take one warm-up each, in order.
     void warmUp(std::shared_ptr<const Material> material, std::shared_ptr<const Mesh> sample = nullptr);
+    /// Has the graphics side take the texture before its first use, a few textures in each frame from the next one on,
+    /// so that neither that use nor any frame stalls. Best with its upload prepared.
+    void preload(std::shared_ptr<const Texture> texture);
     /// Has the next frame drawn, as when a window has lost its picture.
     void invalidate();
     /// Nothing is drawn while paused; what changes meanwhile is drawn afterwards.

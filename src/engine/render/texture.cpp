@@ -1,8 +1,10 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/errors.h"
+#include "engine/render/pixels.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -25,9 +27,15 @@ const Bitmap& Texture::bitmap() const {
     return _bitmap;
 }
 
+void Texture::prepareUpload() {
+    if (!_levels.empty() || _bitmap.empty()) return;
+    _levels = textureLevels(_options.readable ? _bitmap : std::exchange(_bitmap, {}), _options.mipmaps);
+}
+
 void Texture::reallocate(int width, int height) {
     _width = std::max(width, 1);
     _height = std::max(height, 1);
+    _levels.clear();
     _gpu = {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/image/bitmap.h"
 #include "engine/render/gl/gpu_name.h"
@@ -32,6 +33,10 @@ public:
     /// Throws InvalidOperationError unless the texture is readable.
     const Bitmap& bitmap() const;
 
+    /// Does at once, on this thread, what its upload would otherwise do on the main thread, so that the upload is only
+    /// a copy. Before the texture is shared with another thread.
+    void prepareUpload();
+
 protected:
     /// Without content.
     Texture(int width, int height);
@@ -46,6 +51,8 @@ private:
     TextureOptions _options;
     std::string _name;
     mutable Bitmap _bitmap;
+    /// Made by `prepareUpload`, and let go by the upload.
+    mutable std::vector<Bitmap> _levels;
     mutable GpuName _gpu;
 };
 

@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "scene/theme.h"
 #include "view/globe/camera/transition_camera_controller.h"
@@ -16,10 +18,12 @@
 #include "view/globe/earth/earth_view.h"
 #include "view/globe/earth/orbit_ring.h"
 #include "view/globe/earth/sun_controller.h"
+#include "view/globe/earth/tile_texture_preloader.h"
 #include "view/globe/footprints/footprint_lines_view.h"
 #include "view/globe/footprints/footprint_view.h"
 #include "view/globe/footprints/footprints_manager.h"
 #include "view/globe/labels/city_label_masker.h"
+#include "view/globe/lines/line_mesh_builders.h"
 #include "view/globe/links/connections_view.h"
 #include "view/globe/links/orbital_link.h"
 #include "view/globe/links/static_markers_manager.h"
@@ -52,9 +56,17 @@ std::shared_ptr<Material> paint(const char* shader, Coat coat, Cull cull) {
                                                       });
 }
 
+/// A segment, with the channels of every line.
+std::shared_ptr<const Mesh> sampleLine() {
+    view::utils::LineMeshBuilder builder;
+    builder.addPoints(std::vector{RIGHT, UP});
+    return builder.buildMesh();
+}
+
 std::shared_ptr<Material> linePaint(Coat coat, Color color) {
     auto material = paint("line", coat, Cull::None);
     material->setColor(color);
+    RenderSystem::current().warmUp(material, sampleLine());
     return material;
 }
 
@@ -78,16 +90,33 @@ SunController& sun(SceneObject& camera) {
     return controller;
 }
 
-Template<EarthSector> tileTemplate() {
+/// With the channels of a tile.
+std::shared_ptr<const Mesh> sampleTile() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->setVertices({RIGHT, UP, FORWARD});
+    mesh->setUv({{0, 0}, {1, 0}, {0, 1}});
+    mesh->setNormals({RIGHT, UP, FORWARD});
+    mesh->setTangents({Vector4(UP, 1), Vector4(FORWARD, 1), Vector4(RIGHT, 1)});
+    mesh->setTriangles({0, 1, 2});
+    return mesh;
+}
+
+Template<EarthSector> tileTemplate(const TextureRepository& textures) {
     const auto ground = paint("earth", Coat::Ground, Cull::Back);
     ground->setColor("_LimbColor", LIMB);
-    return [ground](SceneObject& parent) -> EarthSector& {
+    // With textures of the tiles' kinds, since a software rasteriser compiles a shader for each.
+    const auto sample = ground->copy();
+    const auto picture = [](int channels, bool mipmaps) {
+        return std::make_shared<Texture>(Bitmap(4, 4, channels), TextureOptions{.mipmaps = mipmaps, .readable = false});
+    };
+    sample->setMainTexture(picture(3, true));
+    sample->setTexture("_Normals", picture(3, false));
+    sample->setTexture("_SpecMap", picture(1, false));
+    RenderSystem::current().warmUp(sample, sampleTile());
+    return [ground, textures](SceneObject& parent) -> EarthSector& {
         SceneObject& tile = parent.addChild("sector");
         tile.add<MeshRenderer>();
-        auto& geometry = tile.add<EarthSectorGeometry>({
-            ._baseMaterial = ground,
-            ._textureRepository = {{.folder = "earth/colour", .mipmaps = true}, {"earth/normal"}, {"earth/specular"}},
-        });
+        auto& geometry = tile.add<EarthSectorGeometry>({._baseMaterial = ground, ._textureRepository = textures});
         return tile.add<EarthSector>({._geometry = geometry});
     };
 }
@@ -98,6 +127,7 @@ AtmosphereRing& atmosphere(SceneObject& parent, SceneObject& sun) {
     sky->setColor("_LimbColor", LIMB);
     sky->setColor("_GlowColor", GLOW);
     sky->setFloat("_GlowEnd", 1 / std::cos(GLOW_DEGREES * DEGREES_TO_RADIANS));
+    RenderSystem::current().warmUp(sky);
 
     SceneObject& ring = parent.addChild("atmosphere");
     ring.add<MeshRenderer>({._material = sky, ._culled = false});
@@ -126,10 +156,12 @@ OrbitRing& orbit(SceneObject& parent) {
 }
 
 EarthView& earthView(SceneObject& parent, SceneObject& sun) {
+    const TextureRepository textures{{.folder = "earth/colour", .mipmaps = true}, {"earth/normal"}, {"earth/specular"}};
     SceneObject& object = parent.addChild("earth");
     object.add<EarthTintController>();
+    object.add<TileTexturePreloader>({._textureRepository = textures, ._level = EARTH_MODEL.level()});
     return object.add<EarthView>({
-        ._earthSectorTemplate = tileTemplate(),
+        ._earthSectorTemplate = tileTemplate(textures),
         ._bordersViewController = object.add<BordersViewController>({
             ._borders = "earth/borders.bytes",
             ._bordersMaterial = linePaint(Coat::Borders, TRANSPARENT),
@@ -180,7 +212,7 @@ ConnectionsView& fibreNetwork(SceneObject& parent) {
 }  // namespace
 
 Planet makePlanet(const Stage& stage) {
-    // Lines are on show from the start, but the first footprint must not wait for its shader.
+    // The first footprint must not wait for its shader either.
     RenderSystem::current().warmUp(coveragePaint());
 
     SunController& light = sun(stage.globeCamera.object());

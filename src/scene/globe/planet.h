@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/stage.h"
+#include "view/globe/earth_model_config.h"
 
 namespace kav::view::links {
 class OrbitalLink;
@@ -20,6 +21,9 @@ namespace kav::scene {
 
 /// In globe radii: where the orbit line runs, the markers stand and a link's lines meet.
 inline constexpr float ORBIT_RADIUS = 1.6f;
+
+/// 16 by 8 tiles of 8 by 8 quads.
+inline constexpr view::orbitalPage::common::EarthModelConfig EARTH_MODEL{3, 8};
 
 struct Planet {
     view::orbitalPage::earth::EarthView& earth;

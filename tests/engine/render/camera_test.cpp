@@ -89,6 +89,19 @@ TEST_F(Cameras, GiveShadersTheirValuesTexturesAndLight) {
     EXPECT_TRUE(shows(0, 0, BLACK));
 }
 
+TEST_F(Cameras, WarmUpOneThingAFrameAfterTheFirstFrame) {
+    flatCamera();
+    for (int i = 0; i < 3; ++i) renderer().warmUp(Material::flat(WHITE));
+    // A material is drawn into a frame and onto the screen, and the eight kinds of raw image come after the first one,
+    // besides the copy of the camera's unchanged picture from the second frame on.
+    std::vector<int> drawCalls;
+    for (int frame = 0; frame < 13; ++frame) {
+        runFrames();
+        drawCalls.push_back(renderer().lastFrame().drawn ? renderer().lastFrame().drawCalls : -1);
+    }
+    EXPECT_EQ(drawCalls, (std::vector{0, 3, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, -1}));
+}
+
 TEST_F(Cameras, ReportABrokenShaderOrMeshOnceAndDrawTheRest) {
     writeResource("shaders/broken.glsl", "nonsense");
     flatCamera();
@@ -166,6 +179,30 @@ struct LeftBackdrop final : QuadRenderer {
 
     std::shared_ptr<Texture> texture;
 };
+
+TEST_F(Cameras, TakePreloadedTexturesAFewAFrameAndShowThemTheRightWayUp) {
+    flatCamera();
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 6; ++i) {
+        const Bitmap redOverBlue = bitmapOf(512, [](int, int y) { return y < 256 ? RED : BLUE; });
+        textures.push_back(std::make_shared<Texture>(redOverBlue, TextureOptions{.mipmaps = true, .readable = false}));
+        textures.back()->prepareUpload();
+        renderer().preload(textures.back());
+    }
+    const int before = renderer().resourceCounts().textures;
+    runFrames();
+    const int first = renderer().resourceCounts().textures - before;
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 6);
+    runFrames(6);
+    EXPECT_EQ(renderer().resourceCounts().textures - before, 6);
+
+    at({0, 0, 0}).add<LeftBackdrop>(textures.front());
+    draw();
+    EXPECT_TRUE(shows(50, 75, RED));
+    EXPECT_TRUE(shows(50, 25, BLUE));
+    EXPECT_EQ(renderer().resourceCounts().textures - before, 6);
+}
 
 TEST_F(Cameras, RunAPostEffectOnlyWhenTheirOwnPictureChangesAndItIsWanted) {
     writeResource("shaders/recolour.glsl", R"(

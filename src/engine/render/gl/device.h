@@ -59,6 +59,8 @@ public:
     /// Fills the viewport with `source`.
     void copy(const RenderTexture& source);
 
+    /// False when it was there already.
+    bool upload(const Texture& texture, int unit);
     /// Replaces a part of a texture that was made without content, by RGBA rows from the bottom up.
     void write(const Texture& texture, int x, int y, const Bitmap& rows);
     /// A target with depth whose picture is bound for the screen. Where the driver allows, its bytes and rows lie as

@@ -41,15 +41,11 @@ void forEachChannel(const Mesh& mesh, Visit visit) {
     offer(UV2, mesh.uv2());
 }
 
-void uploadLevels(Bitmap level, bool mipmaps) {
-    const GLenum format = level.channels() == 1 ? GL_LUMINANCE : level.channels() == 3 ? GL_RGB : GL_RGBA;
-    level.flipVertically();
-    premultiply(level);
-    // Halving here takes a fraction of the time that a software rasteriser takes to make mipmaps.
-    for (int number = 0;; ++number, level = halved(level)) {
-        glTexImage2D(GL_TEXTURE_2D, number, static_cast<GLint>(format), level.width(), level.height(), 0, format,
+void uploadLevels(const std::vector<Bitmap>& levels) {
+    for (int number = 0; const Bitmap& level : levels) {
+        const GLenum format = level.channels() == 1 ? GL_LUMINANCE : level.channels() == 3 ? GL_RGB : GL_RGBA;
+        glTexImage2D(GL_TEXTURE_2D, number++, static_cast<GLint>(format), level.width(), level.height(), 0, format,
                      GL_UNSIGNED_BYTE, level.pixels().data());
-        if (!mipmaps || (level.width() == 1 && level.height() == 1)) return;
     }
 }
 
@@ -63,6 +59,13 @@ void Device::bind(const Texture& texture, int unit) {
         upload(texture);
 }
 
+bool Device::upload(const Texture& texture, int unit) {
+    if (texture._gpu) return false;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    upload(texture);
+    return true;
+}
+
 void Device::upload(const Texture& texture) {
     const TextureOptions& options = texture._options;
     texture._gpu = make(GpuKind::Texture);
@@ -71,8 +74,11 @@ void Device::upload(const Texture& texture) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 
-    if (!texture._bitmap.empty()) {
-        uploadLevels(options.readable ? texture._bitmap : std::exchange(texture._bitmap, {}), options.mipmaps);
+    if (!texture._levels.empty()) {
+        uploadLevels(std::exchange(texture._levels, {}));
+    } else if (!texture._bitmap.empty()) {
+        uploadLevels(
+            textureLevels(options.readable ? texture._bitmap : std::exchange(texture._bitmap, {}), options.mipmaps));
     } else {
         const auto* target = dynamic_cast<const RenderTexture*>(&texture);
         const GLenum format = !target ? GL_RGBA : target->_likeScreen ? GL_BGRA_EXT : GL_RGB;

@@ -100,7 +100,8 @@ void EarthSectorGeometry::setup(int level, int tx, int ty, int tesselationCount)
     auto& renderer = object().get<engine::MeshRenderer>();
     renderer.setMaterial(material);
     renderer.setMesh(mesh);
-    engine::RenderSystem::current().warmUp(material, mesh);
+    // The tiles share a shader, and their textures come ahead of them.
+    if (tx == 0 && ty == 0) engine::RenderSystem::current().warmUp(material, mesh);
 }
 
 void EarthSector::setup(int level, int tx, int ty, int tesselationCount) {
