@@ -226,7 +226,7 @@ TEST_F(SatellitePanels, WhatCannotBeLoadedIsSaidWhereItWasAskedForAndClaimsNothi
     launch();
     app->tapObject("KAV-7");
     app->tapText("Europe Ku-band");
-    app->waitText("Europe Ku-band could not be loaded");
+    app->waitText("Could not load Europe Ku-band");
     app->wait(1);
     EXPECT_FALSE(object("kav-7-europe-ku").get<Checkbox>().isChecked());
     EXPECT_EQ(service<SelectionService>().selectedFootprints().count(), 0);
@@ -243,7 +243,7 @@ TEST_F(SatellitePanels, WhatCannotBeLoadedIsSaidWhereItWasAskedForAndClaimsNothi
     server.setFaultHook({});
     app->tapObject("close button");
     app->wait(1);
-    app->tapText("Europe Ku-band could not be loaded");
+    app->tapText("Could not load Europe Ku-band");
     app->waitText("EUROPE");
     EXPECT_TRUE(app->shows("Europe Ku-band"));
     app->wait(1);
@@ -333,13 +333,13 @@ TEST_P(FootprintRows, SayInTheirOneLineWhichFootprintCouldNotBeLoadedUntilItIsTi
     launch();
     (this->*GetParam().reach)();
     app->tapObject(ROW);
-    app->waitText("Europe Ku-band could not be loaded");
+    app->waitText("Could not load Europe Ku-band");
     EXPECT_FALSE(box().isChecked());
     EXPECT_EQ(line().color(), kav::scene::theme::QUIET);
     EXPECT_EQ(line().layout().lineCount(), 1);
 
     fillAgain();
-    EXPECT_EQ(line().text(), "Europe Ku-band could not be loaded");
+    EXPECT_EQ(line().text(), "Could not load Europe Ku-band");
     EXPECT_FALSE(box().isChecked());
 
     server.setFaultHook({});

@@ -10,8 +10,8 @@ class ListElementTemplate;
 }  // namespace kav::ui::utils::components
 
 /// How a footprint's row, wherever it was ticked, says that its footprint could not be loaded: the tick goes, and the
-/// row's one line reads "<title> could not be loaded" in a quieter tint. The selection keeps the failure, so a row
-/// filled anew says the same, until the footprint is ticked again.
+/// row's one line reads "Could not load <title>" in a quieter tint, so that an ellipsis cuts the title, not the
+/// failure. The selection keeps the failure, so a row filled anew says the same, until the footprint is ticked again.
 namespace kav::ui::screen::satellitePanel::smallPanel {
 
 /// The one line of a footprint's row, as the scene makes it.
