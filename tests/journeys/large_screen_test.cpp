@@ -359,6 +359,10 @@ TEST_F(LargeScreen, TheQuitButtonIsThereOnlyWhenTheSettingsAskForIt) {
     EXPECT_TRUE(app->engine().quitRequested());
 }
 
+constexpr const char* DESCRIPTION =
+    "The flagship of the fleet. From the heart of the arc, KAV-7 brings television to forty million homes in Europe "
+    "and carries data networks across Africa and the Gulf.";
+
 /// Every screen that gets the large layout, dense or not, either way up.
 class LargeScreenOn : public LargeScreen, public testing::WithParamInterface<Device> {
 protected:
@@ -371,8 +375,10 @@ protected:
     static float fontPixels(const std::string& content) {
         for (const auto& shown : engine::shownTexts())
             if (shown.text == content) {
-                const auto& canvas = core::required(shown.graphic->object().findInParents<engine::Canvas>(), "canvas");
-                return shown.graphic->layout().fontSize() * canvas.scaleFactor();
+                // Pixels per unit of the text's own rectangle, whatever scales it: the canvas, its module, itself.
+                const engine::RectTransform& rect = shown.graphic->rect();
+                const float scale = engine::screenRectOf(rect).height / rect.height();
+                return shown.graphic->layout().fontSize() * scale;
             }
         throw std::runtime_error("No text shows " + content);
     }
@@ -406,19 +412,33 @@ TEST_P(LargeScreenOn, RowsButtonsAndTextsKeepASizeThatCanBeReadAndTouched) {
     open("FILTERS");
     EXPECT_GE(millimetres(placeOf("offices checkbox").height), 7);
     EXPECT_GE(millimetres(placeOf("FILTERS button").width), 7);
+    EXPECT_LE(placeOf("FILTERS button").max().y, engine::screen().height + 0.5f) << "the button is whole on the screen";
     EXPECT_GE(points(fontPixels("Offices")), 7);
     EXPECT_LE(placeOf("FILTERS panel").max().x, engine::screen().width);
     EXPECT_GE(placeOf("FILTERS panel").y, 0);
 }
 
-TEST_P(LargeScreenOn, TheBigSatellitePanelStaysOnTheScreen) {
+TEST_P(LargeScreenOn, TheSatellitePanelsStayOnTheScreenAtASizeThatCanBeReadAndTouched) {
+    const auto expectOnScreenWithRows = [&](const std::string& panelName, const std::string& row) {
+        SCOPED_TRACE(panelName);
+        const Rect panel = placeOf(panelName);
+        EXPECT_GE(panel.y, 0);
+        EXPECT_LE(panel.max().x, engine::screen().width + 0.5f);
+        const auto* inside = core::required(app->findObject(panelName), "panel").findDescendant(row);
+        EXPECT_GE(millimetres(engine::screenRectOf(core::required(inside, row.c_str()).rect()).height), 7);
+    };
     visit("K A V - 7");
+    expectOnScreenWithRows("small satellite panel", "kav-7-europe-ku");
+    EXPECT_GE(points(fontPixels("Europe Ku-band")), 7);
+    EXPECT_GE(millimetres(placeOf("more information button").height), 7);
+
     app->tapObject("more information button");
     app->wait(2);
-    const Rect panel = placeOf("big satellite panel");
-    EXPECT_GE(panel.x, placeOf("small panel proxy").x);
-    EXPECT_LE(panel.max().x, engine::screen().width + 0.5f);
-    EXPECT_GE(panel.y, 0);
+    expectOnScreenWithRows("big satellite panel", "footprints header");
+    EXPECT_GE(placeOf("big satellite panel").x, placeOf("small panel proxy").x);
+    app->tapText("GENERAL INFORMATION");
+    app->wait(1);
+    EXPECT_GE(points(fontPixels(DESCRIPTION)), 7);
 }
 
 TEST_P(LargeScreenOn, TheLinkAssistantsHintShowsWhole) {

@@ -11,6 +11,7 @@
 #include "journeys/journey.h"
 #include "model/places/teleport.h"
 #include "services/markers/static_markers_service.h"
+#include "ui/components/toggles/radio_button.h"
 #include "services/panels/panels_service.h"
 #include "services/selection/selection_service.h"
 #include "view/globe/camera/camera_position_controller.h"
@@ -50,6 +51,19 @@ protected:
     void tapAndRest(const std::string& name) {
         app->tapObject(name);
         app->wait(1);
+    }
+
+    /// Slides a row of tabs, as a visitor does, until that one is whole in sight, and taps it.
+    void chooseTab(const std::string& value) {
+        const Rect tab = app->rectOf(value);
+        const Rect row = app->rectOf(app->findObject(value)->parent()->parent()->name());
+        const float hidden = tab.max().x - row.max().x;
+        if (hidden > 0) {
+            const Vector2 from{row.max().x - 10, row.center().y};
+            app->drag(from, from - Vector2(hidden + 20, 0), 0.5f);
+            app->wait(1);
+        }
+        tapAndRest(value);
     }
 
     void visit(const std::string& text) {
@@ -177,7 +191,7 @@ TEST_P(PhoneEitherWay, TeleportsAndOfficesStayOnTheirPlacesInTheGap) {
     tapAndRest("toolbar toggle");
     tapAndRest("SEARCH button");
     EXPECT_FALSE(sites().selectedTeleport());
-    tapAndRest("office");
+    chooseTab("office");
     app->tapObject("search field");
     app->type("nair");
     app->key(engine::Key::Enter);
@@ -245,6 +259,25 @@ TEST_P(PhoneEitherWay, TheLinkAssistantsHintShowsWhole) {
     const auto hint = std::ranges::find_if(texts, [](const auto& shown) { return shown.text.starts_with("Type, or"); });
     ASSERT_NE(hint, texts.end());
     EXPECT_FALSE(hint->graphic->layout().isCut()) << hint->text;
+}
+
+TEST_P(PhoneEitherWay, NoTitleOfATabOrARowIsCut) {
+    tapAndRest("toolbar toggle");
+    for (const char* panelId : {"SEARCH", "FILTERS", "LINK"}) {
+        SCOPED_TRACE(panelId);
+        tapAndRest(std::string(panelId) + " button");
+        const auto& panel = core::required(app->findObject(std::string(panelId) + " panel"), panelId);
+        for (const auto& shown : engine::shownTexts())
+            if (shown.graphic->object().isWithin(panel)) {
+                EXPECT_FALSE(shown.graphic->layout().isCut()) << shown.text;
+            }
+    }
+    tapAndRest("SEARCH button");
+    if (!GetParam()) {
+        EXPECT_LE(placeOf("office").max().x, placeOf("categories").max().x + 1) << "lying, the tabs share their row";
+    }
+    chooseTab("office");
+    EXPECT_EQ(app->findObject("categories")->get<kav::ui::utils::components::ButtonGroup>().selectedValue(), "office");
 }
 
 TEST_F(Phone, MarkersInTheGapTakeTapsAndOnlyTheLinkAssistantKeepsTheSatellite) {
@@ -358,7 +391,7 @@ TEST_F(Phone, UprightASiteFoundInTheSearchShowsBesideItsPanelAndNotUnderTheStrip
         SCOPED_TRACE(chosen.site);
         tapAndRest("toolbar toggle");
         tapAndRest("SEARCH button");
-        tapAndRest(chosen.tab);
+        chooseTab(chosen.tab);
         app->tapObject("search field");
         app->type(chosen.query);
         app->key(engine::Key::Enter);

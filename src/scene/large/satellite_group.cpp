@@ -7,6 +7,9 @@
 #include "engine/ui/raw_image.h"
 #include "scene/panels/satellite_content.h"
 #include "scene/widgets/lists.h"
+#include "engine/ui/layout/layout_element.h"
+#include "ui/components/accordion/height_layouts.h"
+#include "ui/components/common/panels_safe_area.h"
 #include "ui/components/scaling/ui_module_scaler.h"
 #include "ui/screen/satellite/big/big_panel.h"
 #include "ui/screen/satellite/group/satellite_panel_templates.h"
@@ -18,6 +21,7 @@ namespace kav::scene {
 using namespace ui::screen::satellitePanel;
 using Murvane::Engine::Core::templates::AutoTemplateLoader;
 using ui::utils::UIModuleScaler;
+using ui::utils::components::MaxHeightLayout;
 
 namespace {
 
@@ -36,8 +40,14 @@ constexpr float SMALL_WIDTH = 280;
 constexpr float SMALL_ROWS = 6.5f;
 constexpr float BIG_WIDTH = 780;
 constexpr float BIG_SECTION_HEIGHT = 488;
-/// The big panel's height, which is also as far down as the small one reaches.
-constexpr float MAX_HEIGHT = theme::HEADER + 2 * theme::ROW + BIG_SECTION_HEIGHT;
+/// What an open section keeps at the least, where the panels' area is too short for the whole of it.
+constexpr float LEAST_SECTION_HEIGHT = 3 * theme::ROW;
+/// A panel's header and the headers of its two sections.
+constexpr float HEADERS_HEIGHT = theme::HEADER + 2 * theme::ROW;
+constexpr float FOOTER_HEIGHT = 16 + theme::ROW + 16;
+/// As far down as the small panel reaches once its sections have given way, which is further than the big one does.
+/// Only an area shorter than that shrinks the panels.
+const float LEAST_HEIGHT = -SMALL_PANEL_CORNER.y + HEADERS_HEIGHT + LEAST_SECTION_HEIGHT + FOOTER_HEIGHT;
 
 /// A rectangle with its pivot at a place.
 SceneObject& at(SceneObject& parent, std::string name, Vector2 place, Vector2 size = Vector2(0),
@@ -146,6 +156,33 @@ private:
     }
 };
 
+/// Lets the open section of a satellite's panel give way, down to a few rows, where the panels' area is too short for
+/// the whole of it, so that the panel keeps to the area at its full size and the section scrolls.
+class SectionsKeepToTheArea final : public Component {
+public:
+    SectionsKeepToTheArea(float heightBesideSections, float sectionHeight, std::function<void(float)> giveSections)
+        : _heightBesideSections(heightBesideSections), _sectionHeight(sectionHeight),
+          _giveSections(std::move(giveSections)) {}
+
+private:
+    void onAfterLayout() override {
+        const auto* area = object().findInParents<ui::PanelsSafeArea>();
+        const SceneObject* proxy = object().parent();
+        if (!area || !proxy) return;
+        // The proxy hangs from the area's top left corner, and the panel from the proxy.
+        const float room = (area->rect().height() + proxy->rect().anchoredPosition().y) / rect().localScale().y;
+        const float height = std::clamp(room - _heightBesideSections, LEAST_SECTION_HEIGHT, _sectionHeight);
+        if (height == _given) return;
+        _given = height;
+        _giveSections(height);
+    }
+
+    float _heightBesideSections;
+    float _sectionHeight;
+    std::function<void(float)> _giveSections;
+    float _given = -1;
+};
+
 UIModuleScaler& manualScaler(SceneObject& object) {
     return object.add<UIModuleScaler>({._scaleStrategy = UIModuleScaler::ScaleStrategy::MANUAL});
 }
@@ -162,7 +199,7 @@ struct SubPanel {
 SubPanel subPanel(SceneObject& parent, std::string name, float width) {
     const Panel made = panel(parent, std::move(name), width);
     made.root.setActive(false);
-    made.root.add<SafeAreaPanelScaler>({._maxHeight = MAX_HEIGHT, ._uiModuleScaler = manualScaler(made.root)});
+    made.root.add<SafeAreaPanelScaler>({._maxHeight = LEAST_HEIGHT, ._uiModuleScaler = manualScaler(made.root)});
     // A position may have a second line, and so may a title.
     made.header.title.setBestFit(BestFit{14, theme::TITLE.size});
 
@@ -187,11 +224,20 @@ smallPanel::SatelliteInfoPanel& shortInformation(SceneObject& parent) {
 
 AutoLoadingTemplate& smallSubPanel(SceneObject& parent) {
     const SubPanel made = subPanel(parent, "small satellite panel", SMALL_WIDTH);
+    smallPanel::SatelliteInfoPanel& information = shortInformation(made.information.content);
+    SatelliteFootprintsPanel& checklist =
+        fittedFootprintChecklist(made.footprints.element.object(), made.footprints.content, SMALL_ROWS);
+    made.frame.root.add<SectionsKeepToTheArea>(
+        HEADERS_HEIGHT + FOOTER_HEIGHT, SMALL_ROWS * theme::ROW,
+        [information = Handle<MaxHeightLayout>(information.object().get<MaxHeightLayout>()),
+         checklist = Handle<SatelliteFootprintsPanel>(checklist)](float height) {
+            information->setMaxHeight(height);
+            checklist->setMaxVisibleItemCount(height / theme::ROW);
+        });
     made.frame.root.add<smallPanel::SatelliteSmallPanel>({
         ._orbitalPositionLabel = made.frame.header.title,
-        ._satelliteInfoPanel = shortInformation(made.information.content),
-        ._satelliteFootprintsPanel =
-            fittedFootprintChecklist(made.footprints.element.object(), made.footprints.content, SMALL_ROWS),
+        ._satelliteInfoPanel = information,
+        ._satelliteFootprintsPanel = checklist,
         ._moreInfoButton =
             outlineButton(panelFooter(made.frame.body), "more information button", "smallSatellitePanel.more"),
         ._closeButton = made.frame.header.closeButton,
@@ -202,11 +248,19 @@ AutoLoadingTemplate& smallSubPanel(SceneObject& parent) {
 
 AutoLoadingTemplate& bigSubPanel(SceneObject& parent) {
     const SubPanel made = subPanel(parent, "big satellite panel", BIG_WIDTH);
+    DetailedInfoPanel& details = satelliteDetails(made.information.content, BIG_SECTION_HEIGHT, DetailColumns::Two);
+    Footprint2DPanel& maps =
+        footprintMaps(made.footprints.element.object(), made.footprints.content, BIG_SECTION_HEIGHT);
+    made.frame.root.add<SectionsKeepToTheArea>(
+        HEADERS_HEIGHT, BIG_SECTION_HEIGHT,
+        [sections = std::vector<Handle<LayoutElement>>{made.information.content.child(0).get<LayoutElement>(),
+                                                    made.footprints.content.child(0).get<LayoutElement>()}](float height) {
+            for (const auto& section : sections) section->setPreferredHeight(height);
+        });
     made.frame.root.add<BigPanel>({
         ._satelliteName = made.frame.header.title,
-        ._detailedInfoPanel = satelliteDetails(made.information.content, BIG_SECTION_HEIGHT, DetailColumns::Two),
-        ._footprint2DPanel =
-            footprintMaps(made.footprints.element.object(), made.footprints.content, BIG_SECTION_HEIGHT),
+        ._detailedInfoPanel = details,
+        ._footprint2DPanel = maps,
         ._accordion = made.accordion,
         ._closeButton = made.frame.header.closeButton,
     });

@@ -89,7 +89,6 @@ LayoutElement& searchPanel(const PanelFrame& frame) {
                                       {SearchPanel::BAND_C, "search.c_band"},
                                       {SearchPanel::BAND_KU, "search.ku_band"},
                                       {SearchPanel::BAND_KA, "search.ka_band"}});
-    for (RadioButton* band : bands.object().findAllInChildren<RadioButton>()) fillingWidth(band->object());
 
     SceneObject& places = column(results, "found places", {.padding = Padding::symmetric(theme::PADDING, 8)});
     places.setActive(false);

@@ -1,6 +1,7 @@
 #include "scene/panels/toolbar_button.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout/layout_element.h"
 #include "ui/screen/toolbar/toolbar_controller.h"
 
 namespace kav::scene {
@@ -46,7 +47,9 @@ Image& wash(const Medallion& face, std::string name, Color color) {
 }  // namespace
 
 RoundButton roundButton(SceneObject& parent, std::string name, const std::string& sprite, float diameter) {
+    // The clearance above and below the disc gives way in a toolbar too short for it.
     SceneObject& root = withSize(parent.addRect(std::move(name)), diameter, diameter + 2 * CLEARANCE);
+    root.get<LayoutElement>().setMinHeight(diameter);
     const Medallion face = medallion(root, "face", sprite, diameter);
     const SelectableValues glow = glowWhenPressed(face.root);
     glow.target->object().get<Image>().setSprite(face.disc.sprite());

@@ -1,6 +1,10 @@
 #include "scene/widgets/controls.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/rect_clip.h"
 
 namespace kav::scene {
 
@@ -36,6 +40,40 @@ private:
     Handle<Image> _ground;
 };
 
+/// Room between the titles of tabs that scroll, which do not share their row's width.
+constexpr float TAB_ROOM = 24;
+
+/// Has a row of tabs share its parent's width, or be as wide as their titles want, and scroll, where that is more.
+/// A tab that is chosen comes whole into sight.
+class TabsWidth final : public Component {
+public:
+    explicit TabsWidth(ButtonGroup& group) : _group(group) {}
+
+private:
+    void onAfterLayout() override {
+        const RectTransform& view = object().parent()->rect();
+        const float asked = layoutSizes(object(), Axis::Horizontal).preferred;
+        const float width =
+            asked <= view.width() ? view.width() : asked + TAB_ROOM * static_cast<float>(object().childCount() - 1);
+        if (width != rect().width()) rect().setSize(Axis::Horizontal, width);
+
+        const auto chosen = _group->selectedValue();
+        const Rect inView = screenRectOf(view);
+        if (chosen == _shown || !(inView.width > 0)) return;
+        _shown = chosen;
+        const SceneObject* tab = chosen ? object().findDescendant(*chosen) : nullptr;
+        if (!tab) return;
+        const Rect shown = screenRectOf(tab->rect());
+        const float pixelsPerUnit = inView.width / view.width();
+        const float shift = std::max(0.f, shown.max().x - inView.max().x) - std::max(0.f, inView.x - shown.x);
+        const float x = std::clamp(rect().anchoredPosition().x - shift / pixelsPerUnit, view.width() - width, 0.f);
+        rect().setAnchoredPosition({x, rect().anchoredPosition().y});
+    }
+
+    Handle<ButtonGroup> _group;
+    std::optional<std::string> _shown;
+};
+
 Button& buttonOn(SceneObject& object) {
     Button& button = object.add<Button>(glowWhenPressed(object));
     object.add<DimmedWhenDisabled>(button, object.add<CanvasGroup>());
@@ -59,7 +97,7 @@ RadioButton& tab(SceneObject& parent, const Choice& choice) {
 }
 
 SwitchOptionButton& switchSide(SceneObject& parent, const std::string& name) {
-    SceneObject& object = withSize(parent.addRect(name), 56, theme::ROW);
+    SceneObject& object = withSize(parent.addRect(name), theme::ROW, theme::ROW);
     paint(object, TRANSPARENT);
     Image& ground = paint(overlay(object, "ground", Padding::symmetric(0, 7)), theme::RAISED);
     Text& title = label(object, theme::SECTION, theme::QUIET, TextAnchor::MiddleCenter);
@@ -151,11 +189,18 @@ CheckRow checkRow(SceneObject& parent, std::string name) {
 
 ButtonGroup& tabs(SceneObject& parent, std::string name, const std::vector<Choice>& choices) {
     SceneObject& object = withHeight(parent.addRect(std::move(name)), theme::ROW);
-    object.add<HorizontalLayoutGroup>({.along = Align::Stretch});
+    paint(object, TRANSPARENT);
+    object.add<RectClip>();
+    SceneObject& strip = object.addRect("tab row");
+    strip.rect().setAnchoring({.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {0, 0}});
+    strip.add<HorizontalLayoutGroup>({.along = Align::Stretch});
+    object.add<ScrollView>({.content = strip.rect(), .horizontal = true, .vertical = false});
     rule(object, Edge::Bottom, theme::BORDER);
     std::vector<Handle<RadioButton>> buttons;
-    for (const Choice& choice : choices) buttons.emplace_back(tab(object, choice));
-    return object.add<ButtonGroup>(std::move(buttons));
+    for (const Choice& choice : choices) buttons.emplace_back(tab(strip, choice));
+    ButtonGroup& group = object.add<ButtonGroup>(std::move(buttons));
+    strip.add<TabsWidth>(group);
+    return group;
 }
 
 SwitchButton& twoWaySwitch(SceneObject& parent, const std::string& left, const std::string& right) {

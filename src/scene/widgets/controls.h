@@ -47,7 +47,7 @@ struct Choice {
     std::string value;  ///< Also the name of its object.
     std::string key;
 };
-/// A row of tabs, the chosen one underlined.
+/// A row of tabs, the chosen one underlined. Tabs whose titles cannot share its width scroll along it.
 ButtonGroup& tabs(SceneObject& parent, std::string name, const std::vector<Choice>& choices);
 
 /// Two sides, of which the chosen one is lit. Their objects are named after their texts.

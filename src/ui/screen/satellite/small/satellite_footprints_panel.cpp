@@ -28,7 +28,14 @@ void SatelliteFootprintsPanel::setSatellite(const model::SatellitePtr& satellite
     const auto footprints = core::required(satellite, "The satellite").footprintsWithGeoJson();
     _listController->setElements(ui::utils::components::toListElements(footprints));
     _noFootprintsPanel->object().setActive(footprints.empty());
-    if (_adjustHeight) adjustHeight(static_cast<float>(footprints.size()));
+    _itemCount = static_cast<float>(footprints.size());
+    if (_adjustHeight) adjustHeight(_itemCount);
+}
+
+void SatelliteFootprintsPanel::setMaxVisibleItemCount(float count) {
+    if (count == _maxVisibleItemCount) return;
+    _maxVisibleItemCount = count;
+    if (_adjustHeight) adjustHeight(_itemCount);
 }
 
 void SatelliteFootprintsPanel::adjustHeight(float count) const {

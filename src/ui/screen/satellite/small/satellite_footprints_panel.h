@@ -33,9 +33,13 @@ public:
     static void describe(tarvo::Description<SatelliteFootprintsPanel>& type);
 
     void setSatellite(const model::SatellitePtr& satellite);
+    /// Shows no more rows at a time than that, from now on.
+    void setMaxVisibleItemCount(float count);
 
 private:
     void adjustHeight(float count) const;
+
+    float _itemCount = 0;
 };
 
 struct SatelliteFootprintItemValues {
