@@ -26,6 +26,6 @@ kav_layer(kav_ui engine/ui kav_touch)
 kav_layer(kav_player engine/player kav_touch)
 kav_link_packages(kav_player sdl2)
 
-# The whole engine but the triangulation, for the layers above it.
+# The whole engine but the triangulation, for the tools that drive the application.
 add_library(kav_engine INTERFACE)
 target_link_libraries(kav_engine INTERFACE kav_net kav_ui kav_player)
