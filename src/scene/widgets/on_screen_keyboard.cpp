@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "scene/widgets/controls.h"
 #include "ui/components/common/engine_ui_helper.h"
+#include "ui/components/layout/screen_follower.h"
 
 namespace kav::scene {
 
@@ -58,14 +59,13 @@ Button& closeKey(SceneObject& keyboard) {
 }
 
 /// Lays the lines of keys out for the way the screen is held, and has them scaled again when the screen changes.
-class Arrangement final : public Component {
+class Arrangement final : public ui::utils::ScreenFollower {
 public:
     Arrangement(SceneObject& letters, SceneObject& digits, SceneObject& close, KeyHeights keyHeights)
-        : _letters(letters), _digits(digits), _close(close), _keyHeights(keyHeights) {}
+        : ScreenFollower(screen()), _letters(letters), _digits(digits), _close(close), _keyHeights(keyHeights) {}
 
     void arrange() {
-        _screen = screen();
-        const bool upright = _screen.height > _screen.width;
+        const bool upright = screen().height > screen().width;
         _keyHeight = upright ? _keyHeights.upright : _keyHeights.lying;
         const int firstLetterLine = upright ? 1 : 0;
         const int lastLine = firstLetterLine + LINES - 1;
@@ -90,8 +90,7 @@ public:
     }
 
 private:
-    void onFrame() override {
-        if (screen() == _screen) return;
+    void onScreenChanged(const Screen&) override {
         arrange();
         _movedWhileOpen = transform().localPosition().y == 0;
     }
@@ -112,7 +111,6 @@ private:
     Handle<SceneObject> _digits;
     Handle<SceneObject> _close;
     KeyHeights _keyHeights;
-    Screen _screen;
     float _keyHeight = 0;
     bool _movedWhileOpen = false;
 };
