@@ -10,7 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/resources.h"
-#include "scene/scene.h"
+#include "recipes/scene.h"
 
 namespace journeys {
 
@@ -78,7 +78,7 @@ void Journey::start(const Device& device, std::vector<std::string> arguments) {
     };
     const auto adjust = [this](engine::Platform& platform) { platform.workingFolder = folder.path(); };
     app = std::make_unique<engine::Driver>(
-        kav::scene::buildScene,
+        kav::recipes::buildScene,
         engine::DriverSettings{.options = options, .dataFolder = dataFolder(), .adjustPlatform = adjust});
 }
 

@@ -1,0 +1,67 @@
+#include "recipes/panels/toolbar_button.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/layout/layout_element.h"
+#include "ui/screen/toolbar/toolbar_controller.h"
+
+namespace kav::recipes {
+
+using ui::screen::PanelId;
+using ui::screen::ToolPanel;
+using ui::screen::toolbar::ToolbarButton;
+using ui::screen::toolbar::ToolbarController;
+
+namespace {
+
+constexpr float CLEARANCE = 6;
+constexpr float FADE = 0.2f;
+
+/// Fades an image in while its toolbar has a certain panel open.
+class LitWhileOpen final : public Component {
+public:
+    LitWhileOpen(PanelId panelId, Image& light) : _panelId(panelId), _light(light) {}
+
+private:
+    void onCreated() override {
+        core::required(object().findInParents<ToolbarController>(), "The toolbar of a button")
+            .preparePanelChange.add(this, &LitWhileOpen::follow);
+    }
+
+    void follow(const ToolPanel* opening) {
+        _fade.kill();
+        _fade = tweenAlpha(*_light, opening && opening->panelId() == _panelId ? 1 : 0, FADE);
+    }
+
+    PanelId _panelId;
+    Handle<Image> _light;
+    Tween _fade;
+};
+
+/// Over the disc and its ring, but beneath the icon.
+Image& wash(const Medallion& face, std::string name, Color color) {
+    SceneObject& object = overlay(face.root, std::move(name));
+    object.setSiblingIndex(face.glyph.object().siblingIndex());
+    return object.add<Image>({.sprite = face.disc.sprite(), .color = color});
+}
+
+}  // namespace
+
+RoundButton roundButton(SceneObject& parent, std::string name, const std::string& sprite, float diameter) {
+    // The clearance above and below the disc gives way in a toolbar too short for it.
+    SceneObject& root = withSize(parent.addRect(std::move(name)), diameter, diameter + 2 * CLEARANCE);
+    root.get<LayoutElement>().setMinHeight(diameter);
+    const Medallion face = medallion(root, "face", sprite, diameter);
+    const SelectableValues glow = glowWhenPressed(face.root);
+    glow.target->object().get<Image>().setSprite(face.disc.sprite());
+    return {root.add<Button>(glow), face};
+}
+
+ToolbarButton& toolbarButton(SceneObject& parent, PanelId panelId, const std::string& sprite, float diameter) {
+    const RoundButton round = roundButton(parent, toString(panelId) + " button", sprite, diameter);
+    Image& light = wash(round.face, "light", theme::ACCENT.withAlpha(0));
+    contrastWith(light, {round.face.glyph});
+    round.button.object().add<LitWhileOpen>(panelId, light);
+    return round.button.object().add<ToolbarButton>(panelId);
+}
+
+}  // namespace kav::recipes
