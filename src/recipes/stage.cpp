@@ -12,10 +12,10 @@
 #include "engine/touch/gestures/simple_gestures.h"
 #include "recipes/layers.h"
 #include "recipes/theme.h"
-#include "ui/components/layout/screen_follower.h"
 #include "view/globe/camera/blur_to_render_target.h"
 #include "view/globe/camera/camera_position_controller.h"
 #include "view/globe/camera/touch_camera_controller.h"
+#include "view/globe/camera/touch_sensitivity_follower.h"
 #include "view/globe/camera/transition_camera_controller.h"
 #include "view/globe/gestures/earth_interaction_layer.h"
 #include "view/globe/gestures/touch_distance_gesture.h"
@@ -41,25 +41,11 @@ float degreesAcross(float distance) {
     return 2 * (distance - 1) * std::tan(FIELD_OF_VIEW / 2 * DEGREES_TO_RADIANS) * aspect * RADIANS_TO_DEGREES;
 }
 
-/// Keeps the touch control on its object true to a window that is resized or a phone that is turned.
-class ScreenShapeFollower final : public ui::utils::ScreenFollower {
-public:
-    ScreenShapeFollower() : ScreenFollower(screen()) {}
-
-private:
-    void onScreenChanged(const Screen&) override {
-        const float now = degreesAcross(FARTHEST);
-        if (now != _degrees) object().get<TouchCameraController>().scaleSensitivity(now / std::exchange(_degrees, now));
-    }
-
-    float _degrees = degreesAcross(FARTHEST);
-};
-
 /// The ground stays under the finger, and a flick of two screens a second has died within a second.
 TouchCameraController& touchControl(CameraPositionController& position) {
     const float far = degreesAcross(FARTHEST);
     const float near = degreesAcross(NEAREST);
-    position.object().add<ScreenShapeFollower>();
+    position.object().add<TouchSensitivityFollower>({._degreesAcross = [] { return degreesAcross(FARTHEST); }});
     return position.object().add<TouchCameraController>({
         ._decelerationMinZoom = Vector2(2.2f * far),
         ._decelerationMaxZoom = Vector2(2.2f * near),

@@ -4,6 +4,7 @@
 #include "engine/scene/rect_transform.h"
 #include "recipes/theme.h"
 #include "ui/components/scaling/dpi_transform_scaler.h"
+#include "ui/components/text_meshes/text_plate.h"
 
 namespace kav::recipes {
 
@@ -11,34 +12,13 @@ using namespace engine;
 using ui::orbitalPage::satellites::HitArea;
 using ui::utils::DPITransformScaler;
 using view::utils::ShadowedTextMesh;
+using view::utils::TextPlate;
 
 namespace {
 
 constexpr Color PLATE = theme::SPACE.withAlpha(0.88f);
 constexpr Vector3 PLATE_PADDING{6, 2, 0};
 constexpr float PLATE_EM = 12;  ///< The size of lettering that gets just that padding.
-
-/// On the lettering's own object, so that it is drawn before both copies of the text.
-class Plate final : public QuadRenderer {
-public:
-    Plate(ShadowedTextMesh& text, const ShadowedTextMesh::Values& look)
-        : QuadRenderer(look._material, look._sortingOrder), _text(text) {}
-
-    Bounds localBounds() const override {
-        const Bounds text = _text->textMesh().localBounds();
-        const Vector3 padding = PLATE_PADDING * (_text->textMesh().style().size / PLATE_EM);
-        return {text.min - padding, text.max + padding};
-    }
-
-    void draw(QuadBatch& batch) const override {
-        const Bounds plate = localBounds();
-        batch.drawSliced(_sprite, Rect::between(plate.min, plate.max), PLATE.withAlpha(PLATE.a * _text->alpha()));
-    }
-
-private:
-    Handle<ShadowedTextMesh> _text;
-    Sprite _sprite = Sprite::named("marker-plate").sliced(6);
-};
 
 SceneObject& childAt(SceneObject& parent, std::string name, Vector2 position) {
     SceneObject& child = parent.addChild(std::move(name));
@@ -77,7 +57,11 @@ ShadowedTextMesh& lettering(SceneObject& parent, Vector2 position, ShadowedTextM
 ShadowedTextMesh& tag(SceneObject& parent, Vector2 position, ShadowedTextMesh::Values look) {
     look._shadowColor = TRANSPARENT;
     auto& text = childAt(parent, "label", position).add<ShadowedTextMesh>(look);
-    text.object().add<Plate>(text, look);
+    text.object().add<TextPlate>(text, look,
+                                 TextPlate::Values{._sprite = Sprite::named("marker-plate").sliced(6),
+                                                   ._color = PLATE,
+                                                   ._padding = PLATE_PADDING,
+                                                   ._em = PLATE_EM});
     return text;
 }
 

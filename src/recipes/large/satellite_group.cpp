@@ -14,6 +14,7 @@
 #include "ui/screen/satellite/big/big_panel.h"
 #include "ui/screen/satellite/group/satellite_panel_templates.h"
 #include "ui/screen/satellite/group/selected_satellite_panel_animation_controller.h"
+#include "ui/screen/satellite/sections_keep_to_the_area.h"
 #include "ui/screen/satellite/small/satellite_small_panel.h"
 
 namespace kav::recipes {
@@ -129,6 +130,7 @@ AutoLoadingTemplate& group(SceneObject& parent) {
     return root.add<SatellitePanelTemplate>();
 }
 
+// It stays with the recipe: it places this recipe's own parts, by their names and by its measures.
 /// On a screen too narrow for the big panel beside the small one, moves it to the left over the small one's place, and
 /// narrows it if even that is not enough, so that it never leaves the screen. Its line follows it, and the satellite's
 /// name ends before it.
@@ -154,34 +156,6 @@ private:
                                      std::max((beside ? x : BIG_PANEL_CORNER.x) - NAME_START.x - NAME_GAP, 0.f));
         }
     }
-};
-
-/// Lets the open section of a satellite's panel give way, down to a few rows, where the panels' area is too short for
-/// the whole of it, so that the panel keeps to the area at its full size and the section scrolls.
-class SectionsKeepToTheArea final : public Component {
-public:
-    SectionsKeepToTheArea(float heightBesideSections, float sectionHeight, std::function<void(float)> giveSections)
-        : _heightBesideSections(heightBesideSections),
-          _sectionHeight(sectionHeight),
-          _giveSections(std::move(giveSections)) {}
-
-private:
-    void onAfterLayout() override {
-        const auto* area = object().findInParents<ui::PanelsSafeArea>();
-        const SceneObject* proxy = object().parent();
-        if (!area || !proxy) return;
-        // The proxy hangs from the area's top left corner, and the panel from the proxy.
-        const float room = (area->rect().height() + proxy->rect().anchoredPosition().y) / rect().localScale().y;
-        const float height = std::clamp(room - _heightBesideSections, LEAST_SECTION_HEIGHT, _sectionHeight);
-        if (height == _given) return;
-        _given = height;
-        _giveSections(height);
-    }
-
-    float _heightBesideSections;
-    float _sectionHeight;
-    std::function<void(float)> _giveSections;
-    float _given = -1;
 };
 
 UIModuleScaler& manualScaler(SceneObject& object) {
@@ -228,13 +202,17 @@ AutoLoadingTemplate& smallSubPanel(SceneObject& parent) {
     smallPanel::SatelliteInfoPanel& information = shortInformation(made.information.content);
     SatelliteFootprintsPanel& checklist =
         fittedFootprintChecklist(made.footprints.element.object(), made.footprints.content, SMALL_ROWS);
-    made.frame.root.add<SectionsKeepToTheArea>(
-        HEADERS_HEIGHT + FOOTER_HEIGHT, SMALL_ROWS * theme::ROW,
-        [information = Handle<MaxHeightLayout>(information.object().get<MaxHeightLayout>()),
-         checklist = Handle<SatelliteFootprintsPanel>(checklist)](float height) {
-            information->setMaxHeight(height);
-            checklist->setMaxVisibleItemCount(height / theme::ROW);
-        });
+    made.frame.root.add<SectionsKeepToTheArea>({
+        ._heightBesideSections = HEADERS_HEIGHT + FOOTER_HEIGHT,
+        ._sectionHeight = SMALL_ROWS * theme::ROW,
+        ._leastSectionHeight = LEAST_SECTION_HEIGHT,
+        ._giveSections =
+            [information = Handle<MaxHeightLayout>(information.object().get<MaxHeightLayout>()),
+             checklist = Handle<SatelliteFootprintsPanel>(checklist)](float height) {
+                information->setMaxHeight(height);
+                checklist->setMaxVisibleItemCount(height / theme::ROW);
+            },
+    });
     made.frame.root.add<smallPanel::SatelliteSmallPanel>({
         ._orbitalPositionLabel = made.frame.header.title,
         ._satelliteInfoPanel = information,
@@ -252,13 +230,17 @@ AutoLoadingTemplate& bigSubPanel(SceneObject& parent) {
     DetailedInfoPanel& details = satelliteDetails(made.information.content, BIG_SECTION_HEIGHT, DetailColumns::Two);
     Footprint2DPanel& maps =
         footprintMaps(made.footprints.element.object(), made.footprints.content, BIG_SECTION_HEIGHT);
-    made.frame.root.add<SectionsKeepToTheArea>(
-        HEADERS_HEIGHT, BIG_SECTION_HEIGHT,
-        [sections =
-             std::vector<Handle<LayoutElement>>{made.information.content.child(0).get<LayoutElement>(),
-                                                made.footprints.content.child(0).get<LayoutElement>()}](float height) {
-            for (const auto& section : sections) section->setPreferredHeight(height);
-        });
+    made.frame.root.add<SectionsKeepToTheArea>({
+        ._heightBesideSections = HEADERS_HEIGHT,
+        ._sectionHeight = BIG_SECTION_HEIGHT,
+        ._leastSectionHeight = LEAST_SECTION_HEIGHT,
+        ._giveSections =
+            [sections = std::vector<Handle<LayoutElement>>{made.information.content.child(0).get<LayoutElement>(),
+                                                           made.footprints.content.child(0).get<LayoutElement>()}](
+                float height) {
+                for (const auto& section : sections) section->setPreferredHeight(height);
+            },
+    });
     made.frame.root.add<BigPanel>({
         ._satelliteName = made.frame.header.title,
         ._detailedInfoPanel = details,

@@ -8,6 +8,7 @@
 #include "ui/components/animations/white_line_angle_controller.h"
 #include "ui/components/common/engine_ui_helper.h"
 #include "ui/screen/root/quit_button.h"
+#include "ui/screen/toolbar/line_stretcher.h"
 #include "ui/screen/toolbar/tool_panel_proxy.h"
 
 namespace kav::recipes {
@@ -17,34 +18,6 @@ namespace {
 constexpr float BUTTON = 48;
 constexpr float BUTTON_GAP = 12;
 constexpr float CLOSING_SPEED = 3;
-
-/// The gap between the buttons and the panels grows with the canvas's height, and a line that shows must still span it.
-class LineStretcher final : public Component {
-public:
-    LineStretcher(Handle<ui::WhiteLineAngleController> line, RectTransform& safeArea)
-        : _line(std::move(line)), _safeArea(safeArea) {}
-
-private:
-    void onAfterLayout() override {
-        const float height = rect().height();
-        if (std::exchange(_height, height) != height && _line->object().activeSelf()) stretch();
-    }
-
-    void stretch() const {
-        // All the buttons are level with the last, which is never hidden.
-        const Rect button = ui::utils::EngineUIHelper::UIScreenRect(object().child(object().childCount() - 1).rect());
-        const Rect panels = ui::utils::EngineUIHelper::UIScreenRect(*_safeArea);
-        const bool rises = panels.y > button.y;
-        // Its anchor keeps it under its button, whereas placing it again and again would round it away from there.
-        const float x = _line->rect().anchoredPosition().x;
-        _line->placeLine({0, rises ? button.max().y : button.y}, {0, rises ? panels.y : panels.max().y}, 1);
-        _line->rect().setAnchoredPosition({x, _line->rect().anchoredPosition().y});
-    }
-
-    Handle<ui::WhiteLineAngleController> _line;
-    Handle<RectTransform> _safeArea;
-    float _height = 0;
-};
 
 void wordmark(SceneObject& parent) {
     constexpr float SIZE = 18;
@@ -81,7 +54,7 @@ void quitButton(SceneObject& parent, std::function<void()> quit) {
 Toolbar toolbar(SceneObject& canvas, SceneObject& safeArea, PanelParameters& parameters, std::function<void()> quit) {
     SceneObject& root = row(canvas, "toolbar", Padding::symmetric(theme::SCREEN_MARGIN, 0), BUTTON_GAP);
     root.rect().setAnchoring({.anchorMin = {0, 1 - TOOLBAR_SHARE}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
-    root.add<LineStretcher>(parameters.whiteLine, safeArea.rect());
+    root.add<ui::screen::toolbar::LineStretcher>(parameters.whiteLine, safeArea.rect());
     wordmark(root);
     spacer(root);
     quitButton(root, std::move(quit));

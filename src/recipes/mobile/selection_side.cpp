@@ -6,6 +6,7 @@
 #include "recipes/panel_widths.h"
 #include "recipes/panels/satellite_content.h"
 #include "recipes/panels/site_panels.h"
+#include "ui/components/animations/fades_in.h"
 #include "ui/screen/mobile/left_panel_title_controller.h"
 #include "ui/screen/mobile/left_panels_manager.h"
 #include "ui/screen/mobile/mobile_left_toolbar.h"
@@ -24,23 +25,6 @@ namespace {
 constexpr float TITLE_HEIGHT = 38;
 /// Opaque, since some panels draw a line of their own in the same place.
 constexpr Color TITLE_LINE = Color::hex(0x303A4A);
-
-/// For what is there at once, while the panel is still sliding in.
-class FadesIn final : public Component {
-public:
-    explicit FadesIn(CanvasGroup& group) : _group(group) {}
-
-private:
-    void onEnabled() override {
-        constexpr float DURATION = 0.3f;
-        _fade.kill();
-        _group->setAlpha(0);
-        _fade = tweenAlpha(*_group, 1, DURATION).setEase(Ease::InOutQuad);
-    }
-
-    Handle<CanvasGroup> _group;
-    Tween _fade;
-};
 
 LeftPanelTitleController& titleBar(SceneObject& parent) {
     SceneObject& bar = row(parent, "title bar", {.left = theme::PADDING - 2, .right = 8}, 12);
@@ -134,7 +118,7 @@ SideBar selectionSide(SceneObject& canvas, PanelParameters& parameters) {
     LeftPanelTitleController& title = titleBar(side.panels);
     Image& line = rule(side.panels, Edge::Top, TITLE_LINE);
     for (SceneObject* part : {&background, &title.object(), &line.object()})
-        part->add<FadesIn>(part->add<CanvasGroup>());
+        part->add<ui::animations::FadesIn>(part->add<CanvasGroup>());
 
     auto& controller = side.addController();
     parameters.leftPanelsManager = side.root.add<LeftPanelsManager>(

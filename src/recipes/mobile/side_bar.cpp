@@ -1,6 +1,8 @@
 #include "recipes/mobile/side_bar.h"
 
 #include "recipes/widgets/lists.h"
+#include "ui/components/common/contrast.h"
+#include "ui/components/layout/room_givers.h"
 #include "ui/components/scaling/ui_module_scaler.h"
 #include "ui/screen/mobile/mobile_tool_panel_animation_controller.h"
 
@@ -12,18 +14,6 @@ using ui::utils::UIModuleScaler;
 namespace {
 
 constexpr Color BAR_GROUND = Color::hex(0x0B1A33);
-
-/// Darkens an icon while the ground behind it is solid, which is to say without a sprite.
-class DarkOnSolid final : public Component {
-public:
-    DarkOnSolid(Image& ground, Image& glyph) : _ground(ground), _glyph(glyph) {}
-
-private:
-    void onAfterLayout() override { _glyph->setColor(_ground->sprite() ? theme::TEXT : theme::ON_ACCENT); }
-
-    Handle<Image> _ground;
-    Handle<Image> _glyph;
-};
 
 Edge oppositeOf(Edge side) {
     return side == Edge::Left ? Edge::Right : Edge::Left;
@@ -41,18 +31,11 @@ SceneObject& standing(SceneObject& object, Edge edge) {
     return object;
 }
 
-/// Keeps a scrolling column at least as high as its view, so that what follows a spacer stays at the bottom until
-/// the column needs more.
-class FillsItsView final : public Component {
-private:
-    void onAfterLayout() override { object().get<LayoutElement>().setMinHeight(object().parent()->rect().height()); }
-};
-
 SceneObject& stripOn(SceneObject& root, SideBar::Column column) {
     if (column == SideBar::Column::Fixed) return standing(kav::recipes::column(root, "toolbar"), Edge::Left);
     const ScrollArea area = scrollArea(root, "toolbar");
     area.content.add<LayoutElement>();
-    area.content.add<FillsItsView>();
+    area.content.add<ui::utils::FillsItsView>();
     return standing(area.root, Edge::Left);
 }
 
@@ -86,7 +69,8 @@ SceneObject& SideBar::addPanel(PanelId panelId, const std::string& sprite, Panel
     SceneObject& button = squareButton(buttons, toString(panelId) + " button", sprite).object();
     Image& glyph = button.child(button.childCount() - 1).get<Image>();
     Image& light = button.add<Image>({.sprite = Sprite::named("blank"), .color = theme::ACCENT});
-    button.add<DarkOnSolid>(light, glyph);
+    button.add<ui::utils::DarkOnSolid>(
+        {._ground = light, ._glyph = glyph, ._onSprite = theme::TEXT, ._onSolid = theme::ON_ACCENT});
     button.add<ToolbarButton>(panelId);
     lights.emplace_back(button.add<MobileToolbarButton>({._image = light,
                                                          ._inactiveSprite = light.sprite(),

@@ -8,6 +8,7 @@
 #include "recipes/panels/satellite_content.h"
 #include "recipes/widgets/lists.h"
 #include "ui/components/animations/rotator.h"
+#include "ui/components/layout/map_and_list_layout.h"
 
 namespace kav::recipes {
 
@@ -19,32 +20,6 @@ constexpr float THUMBNAIL = 56;
 constexpr float THUMBNAIL_MARGIN = 10;
 constexpr float THUMBNAIL_ROW = THUMBNAIL + 2 * THUMBNAIL_MARGIN;
 constexpr float TITLE_HEIGHT = 36;
-
-/// Shares its rectangle between the map and the list. Where titles have no room, the list is a strip of thumbnails.
-class MapAndListLayout final : public Component {
-public:
-    MapAndListLayout(RectTransform& map, RectTransform& list) : _map(map), _list(list) {}
-
-private:
-    void onEnabled() override { onRectChanged(); }
-    void onRectChanged() override {
-        constexpr float LIST_WITH_TITLES = 200;
-        const Vector2 room = rect().rect().size();
-        const float spareHeight = room.y - room.x - TITLE_HEIGHT;
-        if (spareHeight >= THUMBNAIL_ROW) {
-            const float height = std::max(spareHeight, 1.5f * THUMBNAIL_ROW);
-            _map->setAnchoring(stretched({.bottom = height}));
-            _list->setAnchoring(alongEdge(Edge::Bottom, height));
-        } else {
-            const float width = -spareHeight >= LIST_WITH_TITLES ? -spareHeight : THUMBNAIL_ROW;
-            _map->setAnchoring(stretched({.right = width}));
-            _list->setAnchoring(alongEdge(Edge::Right, width));
-        }
-    }
-
-    Handle<RectTransform> _map;
-    Handle<RectTransform> _list;
-};
 
 std::shared_ptr<Texture> picture(const std::string& sprite) {
     return std::make_shared<Texture>(decodeImage(resources().read("sprites/" + sprite + ".png")),
@@ -91,7 +66,8 @@ Footprint2DPanel& footprintMaps(SceneObject& host, SceneObject& parent, float he
     placed(note.object(), {.anchorMin = {0, 0.2f}, .anchorMax = {1, 0.2f}, .sizeDelta = {0, 24}}).setActive(false);
 
     HeterogeneousListController& list = virtualList(root, "thumbnails", {&thumbnailRow});
-    root.add<MapAndListLayout>(stage.rect(), list.rect());
+    root.add<ui::utils::MapAndListLayout>(
+        {._map = stage.rect(), ._list = list.rect(), ._titleHeight = TITLE_HEIGHT, ._row = THUMBNAIL_ROW});
     return host.add<Footprint2DPanel>({
         ._largeView = view.add<RawImage>({.fit = TextureFit::Contain, .raycastTarget = false}),
         ._noDataImage = picture("map-missing"),

@@ -4,6 +4,7 @@
 #include "recipes/panels/panel_frame.h"
 #include "recipes/widgets/panels.h"
 #include "ui/components/accordion/height_layouts.h"
+#include "ui/components/common/contrast.h"
 #include "ui/screen/link/link_swipe.h"
 #include "ui/screen/search/location_focuser.h"
 
@@ -15,21 +16,6 @@ namespace {
 
 constexpr float DISC = 40;
 constexpr float STEP_HEIGHT = 50;
-
-/// Darkens a step's glyph as the lit disc passes beneath it.
-class DarkOverFocus final : public Component {
-public:
-    DarkOverFocus(Image& glyph, Transform& focus) : _glyph(glyph), _focus(focus) {}
-
-private:
-    void onAfterLayout() override {
-        const float distance = glm::length(transform().inverseTransformPoint(_focus->position()));
-        _glyph->setColor(lerp(theme::ON_ACCENT, theme::TEXT, distance / DISC));
-    }
-
-    Handle<Image> _glyph;
-    Handle<Transform> _focus;
-};
 
 struct Step {
     Button& button;
@@ -46,7 +32,8 @@ Step step(SceneObject& steps, const std::string& role, const std::string& sprite
     const Medallion mark = medallion(root, "mark", sprite, DISC);
     mark.disc.setColor(TRANSPARENT);
     mark.ring.setColor(theme::QUIET.withAlpha(0.7f));
-    mark.root.add<DarkOverFocus>(mark.glyph, focus);
+    mark.root.add<ui::utils::DarkOverFocus>(
+        {._glyph = mark.glyph, ._focus = focus, ._over = theme::ON_ACCENT, ._away = theme::TEXT, ._reach = DISC});
 
     SceneObject& lines = fillingWidth(column(root, "lines", {.spacing = 1}));
     caption(lines, "link.step." + role);

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout/layout_element.h"
+#include "ui/screen/toolbar/lit_while_open.h"
 #include "ui/screen/toolbar/toolbar_controller.h"
 
 namespace kav::recipes {
@@ -14,28 +15,6 @@ using ui::screen::toolbar::ToolbarController;
 namespace {
 
 constexpr float CLEARANCE = 6;
-constexpr float FADE = 0.2f;
-
-/// Fades an image in while its toolbar has a certain panel open.
-class LitWhileOpen final : public Component {
-public:
-    LitWhileOpen(PanelId panelId, Image& light) : _panelId(panelId), _light(light) {}
-
-private:
-    void onCreated() override {
-        core::required(object().findInParents<ToolbarController>(), "The toolbar of a button")
-            .preparePanelChange.add(this, &LitWhileOpen::follow);
-    }
-
-    void follow(const ToolPanel* opening) {
-        _fade.kill();
-        _fade = tweenAlpha(*_light, opening && opening->panelId() == _panelId ? 1 : 0, FADE);
-    }
-
-    PanelId _panelId;
-    Handle<Image> _light;
-    Tween _fade;
-};
 
 /// Over the disc and its ring, but beneath the icon.
 Image& wash(const Medallion& face, std::string name, Color color) {
@@ -60,7 +39,7 @@ ToolbarButton& toolbarButton(SceneObject& parent, PanelId panelId, const std::st
     const RoundButton round = roundButton(parent, toString(panelId) + " button", sprite, diameter);
     Image& light = wash(round.face, "light", theme::ACCENT.withAlpha(0));
     contrastWith(light, {round.face.glyph});
-    round.button.object().add<LitWhileOpen>(panelId, light);
+    round.button.object().add<ui::screen::toolbar::LitWhileOpen>(panelId, light);
     return round.button.object().add<ToolbarButton>(panelId);
 }
 

@@ -1,6 +1,7 @@
 #include "recipes/widgets/basics.h"
 
 #include "ui/components/animations/rotator.h"
+#include "ui/components/common/contrast.h"
 #include "ui/components/i18n/localization_manager.h"
 #include "ui/components/scaling/text_scaler.h"
 
@@ -9,23 +10,6 @@ namespace kav::recipes {
 namespace {
 
 constexpr float SPINNER_DEGREES_PER_SECOND = -320;
-
-class Contrast final : public Component {
-public:
-    Contrast(Image& ground, Graphic& ink, Color onGround)
-        : _ground(ground), _ink(ink), _offGround(ink.color()), _onGround(onGround) {}
-
-private:
-    void onAfterLayout() override {
-        constexpr float FAINT = 0.25f;
-        _ink->setColor(lerp(_offGround, _onGround, inverseLerp(FAINT, 1, _ground->color().a)));
-    }
-
-    Handle<Image> _ground;
-    Handle<Graphic> _ink;
-    Color _offGround;
-    Color _onGround;
-};
 
 SceneObject& laidOut(SceneObject& object, const LayoutElementValues& values) {
     object.add<LayoutElement>(values);
@@ -125,7 +109,7 @@ Text& caption(SceneObject& parent, std::string key) {
 }
 
 void contrastWith(Image& ground, const std::vector<Handle<Graphic>>& inks, Color onGround) {
-    for (const auto& ink : inks) ink->object().add<Contrast>(ground, *ink, onGround);
+    for (const auto& ink : inks) ink->object().add<ui::utils::Contrast>(ground, *ink, onGround);
 }
 
 }  // namespace kav::recipes

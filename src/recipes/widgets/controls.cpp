@@ -5,6 +5,8 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_clip.h"
+#include "ui/components/common/usable_looks.h"
+#include "ui/components/layout/tabs_width.h"
 
 namespace kav::recipes {
 
@@ -13,70 +15,12 @@ namespace {
 constexpr float GAP = 14;
 constexpr float FADE = 0.15f;
 
-/// Fades everything on its object, and lets pointers through, while the button there cannot be used.
-class DimmedWhenDisabled final : public Component {
-public:
-    DimmedWhenDisabled(Button& button, CanvasGroup& group) : _button(button), _group(group) {}
-
-private:
-    void onAfterLayout() override {
-        _group->setAlpha(_button->interactable() ? 1 : 0.45f);
-        _group->setBlocksRaycasts(_button->interactable());
-    }
-
-    Handle<Button> _button;
-    Handle<CanvasGroup> _group;
-};
-
-/// A solid ground that goes while the button there cannot be used, since dark lettering on a dim one would not read.
-class SolidWhenUsable final : public Component {
-public:
-    SolidWhenUsable(Button& button, Image& ground) : _button(button), _ground(ground) {}
-
-private:
-    void onAfterLayout() override { _ground->setColor(theme::ACCENT.withAlpha(_button->interactable() ? 1 : 0)); }
-
-    Handle<Button> _button;
-    Handle<Image> _ground;
-};
-
 /// Room between the titles of tabs that scroll, which do not share their row's width.
 constexpr float TAB_ROOM = 24;
 
-/// Has a row of tabs share its parent's width, or be as wide as their titles want, and scroll, where that is more.
-/// A tab that is chosen comes whole into sight.
-class TabsWidth final : public Component {
-public:
-    explicit TabsWidth(ButtonGroup& group) : _group(group) {}
-
-private:
-    void onAfterLayout() override {
-        const RectTransform& view = object().parent()->rect();
-        const float asked = layoutSizes(object(), Axis::Horizontal).preferred;
-        const float width =
-            asked <= view.width() ? view.width() : asked + TAB_ROOM * static_cast<float>(object().childCount() - 1);
-        if (width != rect().width()) rect().setSize(Axis::Horizontal, width);
-
-        const auto chosen = _group->selectedValue();
-        const Rect inView = screenRectOf(view);
-        if (chosen == _shown || !(inView.width > 0)) return;
-        _shown = chosen;
-        const SceneObject* tab = chosen ? object().findDescendant(*chosen) : nullptr;
-        if (!tab) return;
-        const Rect shown = screenRectOf(tab->rect());
-        const float pixelsPerUnit = inView.width / view.width();
-        const float shift = std::max(0.f, shown.max().x - inView.max().x) - std::max(0.f, inView.x - shown.x);
-        const float x = std::clamp(rect().anchoredPosition().x - shift / pixelsPerUnit, view.width() - width, 0.f);
-        rect().setAnchoredPosition({x, rect().anchoredPosition().y});
-    }
-
-    Handle<ButtonGroup> _group;
-    std::optional<std::string> _shown;
-};
-
 Button& buttonOn(SceneObject& object) {
     Button& button = object.add<Button>(glowWhenPressed(object));
-    object.add<DimmedWhenDisabled>(button, object.add<CanvasGroup>());
+    object.add<ui::utils::DimmedWhenDisabled>(button, object.add<CanvasGroup>());
     return button;
 }
 
@@ -143,7 +87,8 @@ Button& outlineButton(SceneObject& parent, std::string name, std::string key, co
 
 Button& solidButton(SceneObject& parent, std::string name, std::string key, const std::string& sprite) {
     Button& button = outlineButton(parent, std::move(name), std::move(key), sprite);
-    button.object().add<SolidWhenUsable>(button, button.object().get<Image>());
+    button.object().add<ui::utils::SolidWhenUsable>(
+        {._button = button, ._ground = button.object().get<Image>(), ._solid = theme::ACCENT});
     return button;
 }
 
@@ -199,7 +144,7 @@ ButtonGroup& tabs(SceneObject& parent, std::string name, const std::vector<Choic
     std::vector<Handle<RadioButton>> buttons;
     for (const Choice& choice : choices) buttons.emplace_back(tab(strip, choice));
     ButtonGroup& group = object.add<ButtonGroup>(std::move(buttons));
-    strip.add<TabsWidth>(group);
+    strip.add<ui::utils::TabsWidth>({._group = group, ._room = TAB_ROOM});
     return group;
 }
 

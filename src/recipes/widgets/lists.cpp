@@ -4,6 +4,8 @@
 #include "engine/ui/layout/fitters.h"
 #include "engine/ui/on_top.h"
 #include "engine/ui/rect_clip.h"
+#include "ui/components/layout/room_givers.h"
+#include "ui/components/lists/combo_box_looks.h"
 #include "ui/components/lists/controllable_scroll_rect.h"
 
 namespace kav::recipes {
@@ -11,55 +13,6 @@ namespace kav::recipes {
 namespace {
 
 constexpr float UNFOLDING_SPEED = 1600;
-
-/// Lets a column squeeze its object, whatever else on it asks for.
-class GivesWay final : public Component, public LayoutSource {
-    LayoutSizes sizes(Axis) const override { return {.min = 0}; }
-    int layoutPriority() const override { return 2; }
-};
-
-/// Gives up its row in the layout while its one child is inactive.
-class Slot final : public LayoutElement {
-    void onEnabled() override { onChildrenChanged(); }
-    void onChildrenChanged() override {
-        const float height = object().child(0).activeSelf() ? theme::ROW : 0;
-        setMinHeight(height);
-        setPreferredHeight(height);
-    }
-};
-
-/// Frames a combo box and lifts it over its neighbours, for as long as it is higher than its slot.
-class RaisedWhileUnfolded final : public Component {
-public:
-    RaisedWhileUnfolded(OnTop& onTop, Image& border) : _onTop(onTop), _border(border) {}
-
-private:
-    void onEnabled() override { onRectChanged(); }
-    void onRectChanged() override {
-        const float unfolded = clamp01(rect().height() / theme::ROW - 1);
-        _onTop->setEnabled(unfolded > 0);
-        _border->setColor(theme::ACCENT.withAlpha(unfolded));
-    }
-
-    Handle<OnTop> _onTop;
-    Handle<Image> _border;
-};
-
-/// Marks the selected row of an open combo box, which in a short list is not the one in the middle.
-class LitWhileChosen final : public Component {
-public:
-    LitWhileChosen(ComboBoxElementViewTemplate& view, Text& name) : _view(view), _name(name) {}
-
-private:
-    void onFirstFrame() override { _box = object().findInParents<ComboBox>(); }
-    void onAfterLayout() override {
-        _name->setColor(_box->isOpen() && _view->shows(_box->selectedElement()) ? theme::LIGHT_ACCENT : theme::TEXT);
-    }
-
-    Handle<ComboBoxElementViewTemplate> _view;
-    Handle<Text> _name;
-    Handle<ComboBox> _box;
-};
 
 /// Clips its children, and can be dragged between them.
 SceneObject& viewport(SceneObject& object) {
@@ -91,7 +44,7 @@ ListElementTemplate& comboRow(SceneObject& parent) {
     Text& name = label(root);
     placed(name.object(), stretched({.left = 14, .right = theme::ROW}));
     auto& view = root.add<ComboBoxElementViewTemplate>(name);
-    root.add<LitWhileChosen>(view, name);
+    root.add<LitWhileChosen>({._view = view, ._name = name, ._lit = theme::LIGHT_ACCENT, ._unlit = theme::TEXT});
     return view;
 }
 
@@ -108,7 +61,7 @@ ScrollArea scrollArea(SceneObject& parent, std::string name, const LinearLayoutV
 ScrollArea fittedScrollArea(SceneObject& parent, std::string name, float maxHeight, const LinearLayoutValues& layout) {
     const ScrollArea area = scrollArea(parent, std::move(name), layout);
     area.root.add<MaxHeightLayout>({._content = area.content.get<LayoutGroup>(), ._maxHeight = maxHeight});
-    area.root.add<GivesWay>();
+    area.root.add<ui::utils::GivesWay>();
     return area;
 }
 
@@ -133,7 +86,7 @@ ListElementTemplate& headerRow(SceneObject& parent) {
 ComboBox& comboBox(SceneObject& parent, std::string name, RectTransform* room, int openLines) {
     SceneObject& slot = parent.addRect(name + " slot");
     SceneObject& root = slot.addRect(std::move(name));
-    slot.add<Slot>();
+    slot.add<ui::utils::Slot>(theme::ROW);
     root.rect().setAnchoring({.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .sizeDelta = {0, theme::ROW}});
     paint(root, theme::FIELD);
 
@@ -162,7 +115,8 @@ ComboBox& comboBox(SceneObject& parent, std::string name, RectTransform* room, i
         ._openingDuration = 0.2f,
         ._room = room,
     });
-    root.add<RaisedWhileUnfolded>(root.add<OnTop>(), border);
+    root.add<RaisedWhileUnfolded>(
+        {._onTop = root.add<OnTop>(), ._border = border, ._frame = theme::ACCENT, ._slot = theme::ROW});
     return box;
 }
 

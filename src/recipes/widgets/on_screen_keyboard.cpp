@@ -58,6 +58,7 @@ Button& closeKey(SceneObject& keyboard) {
     return button;
 }
 
+// It stays with the recipe: it is this recipe's layout of its own lines of keys, in its measures.
 /// Lays the lines of keys out for the way the screen is held, and has them scaled again when the screen changes.
 class Arrangement final : public ui::utils::ScreenFollower {
 public:

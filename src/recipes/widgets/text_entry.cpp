@@ -5,6 +5,7 @@
 #include "engine/ui/layout/fitters.h"
 #include "engine/ui/rect_clip.h"
 #include "recipes/widgets/controls.h"
+#include "ui/components/text_field/follows_caret.h"
 
 namespace kav::recipes {
 
@@ -18,20 +19,6 @@ constexpr float CARET_HEIGHT = 20;
 constexpr float INSET = 14;
 /// A hint that is longer than its field takes two lines, in smaller type if need be, rather than losing its end.
 constexpr BestFit HINT_FIT{12, ENTRY.size};
-
-/// Slides its object to the left as far as it takes to keep an active caret inside the parent.
-class FollowsCaret final : public Component {
-public:
-    explicit FollowsCaret(RectTransform& caret) : _caret(caret) {}
-
-private:
-    void onAfterLayout() override {
-        const float overflow = _caret->object().activeSelf() ? _caret->offsetMax().x - rect().width() : 0;
-        rect().setAnchoredPosition({-std::max(overflow, 0.f), 0});
-    }
-
-    Handle<RectTransform> _caret;
-};
 
 Caret& caretAfter(Text& typed) {
     SceneObject& object = typed.object().parent()->addRect("caret");
@@ -68,7 +55,7 @@ TextEntry textEntry(SceneObject& parent, std::string name, std::string placehold
     typed.rect().setAnchoring(alongEdge(Edge::Left, 0));
     typed.object().add<ContentSizeFitter>({.horizontal = Fit::Preferred});
     Caret& caret = caretAfter(typed);
-    line.add<FollowsCaret>(caret.rect());
+    line.add<ui::utils::components::textField::FollowsCaret>(caret.rect());
 
     Button& clear = iconButton(root, "clear button", "clear");
     auto& field =
