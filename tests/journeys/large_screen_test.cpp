@@ -359,6 +359,26 @@ TEST_F(LargeScreen, TheQuitButtonIsThereOnlyWhenTheSettingsAskForIt) {
     EXPECT_TRUE(app->engine().quitRequested());
 }
 
+TEST_F(LargeScreen, WhileTypingOnATabletThreeResultsShowAndEveryButtonThatShowsTakesTouches) {
+    writeResource("applicationSettings.json", R"({"showQuitButton": true})");
+    for (const Device& tablet :
+         {UPRIGHT_SMALL_TABLET, Device{PlatformId::Android, SMALL_TABLET.size, 96}}) {
+        SCOPED_TRACE(testing::PrintToString(tablet));
+        launch(tablet);
+        open("SEARCH");
+        app->tapObject("search field");
+        app->type("par");
+        app->waitText("Fenland");
+        app->wait(1);
+        EXPECT_GE(searchResultsAboveTheKeyboard(), 3);
+        expectTouchesAboveTheKeyboard(
+            {"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"});
+        const float keyHeight = placeOf("Enter").height / engine::screen().dpi * 25.4f;
+        EXPECT_GE(keyHeight, 6.99);
+        app->key(engine::Key::Escape);
+    }
+}
+
 constexpr const char* DESCRIPTION =
     "The flagship of the fleet. From the heart of the arc, KAV-7 brings television to forty million homes in Europe "
     "and carries data networks across Africa and the Gulf.";

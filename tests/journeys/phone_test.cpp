@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "drive/targets.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/rect_transform.h"
@@ -449,25 +448,9 @@ TEST_F(Phone, WhileTypingThreeResultsShowAndEveryButtonThatShowsTakesTouches) {
         app->waitText("Fenland");
         app->wait(1);
 
-        const float keyboardTop = placeOf("virtual keyboard").max().y;
-        const Rect list = placeOf("search results");
-        int resultsShown = app->findObject("found places") && placeOf("found places").y >= keyboardTop ? 1 : 0;
-        for (const engine::SceneObject* row : engine::objectsBeneath(*app->findObject("search results"))) {
-            const Rect place = engine::screenRectOf(row->rect());
-            if (row->name().find(" row") != std::string::npos && !row->name().starts_with("over") &&
-                place.y >= std::max(keyboardTop, list.y) - 1 && place.max().y <= list.max().y + 1)
-                ++resultsShown;
-        }
-        EXPECT_GE(resultsShown, 3);
-
-        for (const std::string button :
-             {"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"}) {
-            const auto target = engine::objectTarget(app->engine().root(), button);
-            ASSERT_TRUE(target) << button;
-            if (target->area.max().y > keyboardTop) {
-                EXPECT_EQ(target->reach, engine::Target::Reach::Responsive) << button;
-            }
-        }
+        EXPECT_GE(searchResultsAboveTheKeyboard(), 3);
+        expectTouchesAboveTheKeyboard(
+            {"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "scene/widgets/on_screen_keyboard.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/engine.h"
@@ -66,12 +67,17 @@ public:
     void arrange() {
         _screen = screen();
         const bool upright = _screen.height > _screen.width;
-        _keyHeight = upright ? _keyHeights.upright : _keyHeights.lying;
         const int firstLetterLine = upright ? 1 : 0;
         const int lastLine = firstLetterLine + LINES - 1;
         const float digitsLeft = LETTERS_WIDTH + 2 * MARGIN;
-        const Vector2 keysSize(upright ? LETTERS_WIDTH : digitsLeft + DIGITS_WIDTH,
-                               _keyHeight * static_cast<float>(lastLine + 1));
+        const float keysWidth = upright ? LETTERS_WIDTH : digitsLeft + DIGITS_WIDTH;
+        _keyHeight = upright ? _keyHeights.upright : _keyHeights.lying;
+        if (_keyHeights.tallestMm > 0) {
+            const auto& scaler = object().get<VirtualKeyboardScaler>();
+            const float pixelsPerUnit = scaler.pixelWidth() / (keysWidth + 2 * MARGIN);
+            _keyHeight = std::min(_keyHeight, _keyHeights.tallestMm / 10 * scaler.pixelsPerCm() / pixelsPerUnit);
+        }
+        const Vector2 keysSize(keysWidth, _keyHeight * static_cast<float>(lastLine + 1));
         rect().setSizeDelta(keysSize + 2 * MARGIN);
 
         for (int i = 0; i < LINES; ++i) {

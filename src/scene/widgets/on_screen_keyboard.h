@@ -15,6 +15,8 @@ struct OnScreenKeyboard {
 struct KeyHeights {
     float upright = 84;
     float lying = 54;
+    /// Where the keyboard's width would make them taller, in millimetres; none when 0.
+    float tallestMm = 0;
 };
 OnScreenKeyboard onScreenKeyboard(engine::SceneObject& canvas, KeyHeights keyHeights = {});
 

@@ -14,6 +14,10 @@ public:
     /// In place of the screen's density.
     std::optional<float> forceDpi;
 
+    /// The keyboard's width on the screen, in pixels.
+    float pixelWidth() const;
+    float pixelsPerCm() const;
+
 private:
     void onFrame() override;
 

@@ -17,7 +17,8 @@ void SearchPanelHeightController::onEnabled() {
     const float scale = *_defaultModuleScale;
     const float available = (room - _headersHeight - scale * _bottomMargin) / scale;
     const bool tooShort = available < _minHeight;
-    scaler.forceScale(tooShort ? room / (_headersHeight + _minHeight) : scale);
+    // Shrunk, it still leaves the keyboard its room beneath the list.
+    scaler.forceScale(tooShort ? room / (_headersHeight + _minHeight + _bottomMargin) : scale);
     _scrollableView->setPreferredHeight(tooShort ? _minHeight : available);
 }
 
