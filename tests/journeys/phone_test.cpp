@@ -10,9 +10,9 @@
 #include "journeys/journey.h"
 #include "model/places/teleport.h"
 #include "services/markers/static_markers_service.h"
-#include "ui/components/toggles/radio_button.h"
 #include "services/panels/panels_service.h"
 #include "services/selection/selection_service.h"
+#include "ui/components/toggles/radio_button.h"
 #include "view/globe/camera/camera_position_controller.h"
 #include "view/globe/icons/earth_icon_attached_panels_service.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/raw_image.h"
 #include "scene/panels/satellite_content.h"
 #include "scene/widgets/lists.h"
-#include "engine/ui/layout/layout_element.h"
 #include "ui/components/accordion/height_layouts.h"
 #include "ui/components/common/panels_safe_area.h"
 #include "ui/components/scaling/ui_module_scaler.h"
@@ -161,7 +161,8 @@ private:
 class SectionsKeepToTheArea final : public Component {
 public:
     SectionsKeepToTheArea(float heightBesideSections, float sectionHeight, std::function<void(float)> giveSections)
-        : _heightBesideSections(heightBesideSections), _sectionHeight(sectionHeight),
+        : _heightBesideSections(heightBesideSections),
+          _sectionHeight(sectionHeight),
           _giveSections(std::move(giveSections)) {}
 
 private:
@@ -253,8 +254,9 @@ AutoLoadingTemplate& bigSubPanel(SceneObject& parent) {
         footprintMaps(made.footprints.element.object(), made.footprints.content, BIG_SECTION_HEIGHT);
     made.frame.root.add<SectionsKeepToTheArea>(
         HEADERS_HEIGHT, BIG_SECTION_HEIGHT,
-        [sections = std::vector<Handle<LayoutElement>>{made.information.content.child(0).get<LayoutElement>(),
-                                                    made.footprints.content.child(0).get<LayoutElement>()}](float height) {
+        [sections =
+             std::vector<Handle<LayoutElement>>{made.information.content.child(0).get<LayoutElement>(),
+                                                made.footprints.content.child(0).get<LayoutElement>()}](float height) {
             for (const auto& section : sections) section->setPreferredHeight(height);
         });
     made.frame.root.add<BigPanel>({

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <cmath>
+#include <numbers>
 
 #include "core/errors.h"
 #include "engine/geometry/triangulation.h"
@@ -53,21 +54,32 @@ void addLine(model::Coordinate from, model::Coordinate to, float step, std::vect
         points.push_back(model::Coordinate::lerp(from, to, static_cast<float>(i) / pieces));
 }
 
+/// The pole of the smaller of the two caps into which a ring that goes once round the world cuts it: the side on
+/// which the ring lies along most of its way round, whatever the number of points on each stretch of it.
+float smallerCapPole(const std::vector<model::Coordinate>& unwrapped, float turn) {
+    double northwards = 0;  // In proportion to the south cap's area less the north cap's.
+    for (size_t i = 0; i < unwrapped.size(); ++i) {
+        const model::Coordinate from = unwrapped[i];
+        const model::Coordinate to = unwrapped[(i + 1) % unwrapped.size()];
+        const double latitude = (static_cast<double>(from.latitude) + to.latitude) / 2;
+        northwards += eastwards(from, to) * std::sin(latitude * std::numbers::pi / 180);
+    }
+    return northwards * turn < 0 ? -90 : 90;
+}
+
 /// A ring that goes once round the world with a pole on one side, such as a circle at 75°N, on the map: it runs on
 /// past 180° to its start a turn further on, and then along that meridian to the pole, along the pole back, and down
-/// the first meridian. The pole is the one that the ring touches, or else the one on the side of most of it. Those
-/// edges are cut into steps of the grid, so that the cap bends with the globe right to its pole and its seam.
+/// the first meridian. The pole is the one that the ring touches, or else that of the smaller cap. Those edges are
+/// cut into steps of the grid, so that the cap bends with the globe right to its pole and its seam.
 /// Points at a pole, where longitudes mean nothing, are left out of the turn.
 std::optional<model::Polygon> roundPole(const model::Polygon& polygon, float step) {
     std::vector<model::Coordinate> points;
-    float latitudes = 0;
     float pole = 0;
     for (const model::Coordinate coordinate : polygon.coordinates) {
         if (isPole(coordinate))
             pole = std::copysign(90.f, coordinate.latitude);
         else
             points.push_back(coordinate);
-        latitudes += coordinate.latitude;
     }
     if (points.size() < 2) return std::nullopt;
     points.front().longitude -= 360 * std::rint(points.front().longitude / 360);
@@ -76,7 +88,7 @@ std::optional<model::Polygon> roundPole(const model::Polygon& polygon, float ste
     const float turn = points.back().longitude + eastwards(points.back(), points.front()) - points.front().longitude;
     if (std::abs(std::abs(turn) - 360) > 1) return std::nullopt;
 
-    if (pole == 0) pole = latitudes < 0 ? -90 : 90;
+    if (pole == 0) pole = smallerCapPole(points, turn);
     const model::Coordinate start = points.front();
     const model::Coordinate end = start.withLongitudeOffset(turn);
     addLine(end, {end.longitude, pole}, step, points);

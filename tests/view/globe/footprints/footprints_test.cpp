@@ -253,6 +253,30 @@ TEST(FootprintSurface, ARingRoundAPoleCoversItsCapOnceAndEvenly) {
     }
 }
 
+TEST(FootprintSurface, ARingRoundAPoleTakesTheSmallerCapWhereverItsPointsLie) {
+    // Round the north pole at 10°N, in a few points, but for a dip to 30°S drawn in many.
+    std::vector<model::Coordinate> ring;
+    for (int i = 0; i < 10; ++i) ring.emplace_back(-150 + 30 * i, 10);
+    for (int i = 1; i < 600; ++i)
+        ring.emplace_back(std::remainder(150 + 0.1f * i, 360.f), 10 - 40 * std::sin(PI * i / 600));
+    for (const bool westwards : {false, true}) {
+        SCOPED_TRACE(westwards ? "westwards" : "eastwards");
+        if (westwards) std::reverse(ring.begin(), ring.end());
+        const MeshBuilder mesh = FootprintSurface::buildMesh(model::Polygon(ring), 3, 8);
+        // Off the earth's grid, whose lines the triangles that shrink to a point at the pole run along.
+        const auto coverings = [&](float longitude, float latitude) {
+            return footprints::coverings(mesh,
+                                         view::utils::CoordinateToWorldConverter::createPoint(longitude, latitude));
+        };
+        EXPECT_EQ(coverings(1.3f, 88.7f), 1);
+        EXPECT_EQ(coverings(1.3f, 45.3f), 1);
+        EXPECT_EQ(coverings(-178.7f, -20.3f), 1);
+        EXPECT_EQ(coverings(-178.7f, -35.3f), 0);
+        EXPECT_EQ(coverings(1.3f, -45.3f), 0);
+        EXPECT_EQ(coverings(1.3f, -88.7f), 0);
+    }
+}
+
 TEST(SampleFootprints, EveryOneIsOutlinedAndFilledToItsEdge) {
     int count = 0;
     for (const auto& file : std::filesystem::directory_iterator(KAV_SAMPLE_CONTOURS)) {
