@@ -362,7 +362,7 @@ TEST_F(LargeScreen, TheQuitButtonIsThereOnlyWhenTheSettingsAskForIt) {
 TEST_F(LargeScreen, WhileTypingOnATabletThreeResultsShowAndEveryButtonThatShowsTakesTouches) {
     writeResource("applicationSettings.json", R"({"showQuitButton": true})");
     for (const Device& tablet :
-         {UPRIGHT_SMALL_TABLET, Device{PlatformId::Android, SMALL_TABLET.size, 96}}) {
+         {SMALL_TABLET, UPRIGHT_SMALL_TABLET, Device{PlatformId::Android, SMALL_TABLET.size, 96}}) {
         SCOPED_TRACE(testing::PrintToString(tablet));
         launch(tablet);
         open("SEARCH");
@@ -373,8 +373,9 @@ TEST_F(LargeScreen, WhileTypingOnATabletThreeResultsShowAndEveryButtonThatShowsT
         EXPECT_GE(searchResultsAboveTheKeyboard(), 3);
         expectTouchesAboveTheKeyboard(
             {"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"});
-        const float keyHeight = placeOf("Enter").height / engine::screen().dpi * 25.4f;
-        EXPECT_GE(keyHeight, 6.99);
+        const auto millimetres = [](float pixels) { return pixels / engine::screen().dpi * 25.4f; };
+        EXPECT_GE(millimetres(placeOf("Enter").height), 7 - 0.01f) << "keys";
+        EXPECT_GE(millimetres(placeOf("categories").height), 7 - 0.01f) << "rows";
         app->key(engine::Key::Escape);
     }
 }

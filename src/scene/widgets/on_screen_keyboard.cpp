@@ -66,6 +66,7 @@ public:
 
     void arrange() {
         _screen = screen();
+        _width = object().get<VirtualKeyboardScaler>().pixelWidth();
         const bool upright = _screen.height > _screen.width;
         const int firstLetterLine = upright ? 1 : 0;
         const int lastLine = firstLetterLine + LINES - 1;
@@ -73,9 +74,9 @@ public:
         const float keysWidth = upright ? LETTERS_WIDTH : digitsLeft + DIGITS_WIDTH;
         _keyHeight = upright ? _keyHeights.upright : _keyHeights.lying;
         if (_keyHeights.tallestMm > 0) {
-            const auto& scaler = object().get<VirtualKeyboardScaler>();
-            const float pixelsPerUnit = scaler.pixelWidth() / (keysWidth + 2 * MARGIN);
-            _keyHeight = std::min(_keyHeight, _keyHeights.tallestMm / 10 * scaler.pixelsPerCm() / pixelsPerUnit);
+            const float pixelsPerUnit = _width / (keysWidth + 2 * MARGIN);
+            const float tallest = _keyHeights.tallestMm / 10 * object().get<VirtualKeyboardScaler>().pixelsPerCm();
+            _keyHeight = std::min(_keyHeight, tallest / pixelsPerUnit);
         }
         const Vector2 keysSize(keysWidth, _keyHeight * static_cast<float>(lastLine + 1));
         rect().setSizeDelta(keysSize + 2 * MARGIN);
@@ -97,7 +98,8 @@ public:
 
 private:
     void onFrame() override {
-        if (screen() == _screen) return;
+        // A touch PC forces its own density after the keys were first laid out.
+        if (screen() == _screen && object().get<VirtualKeyboardScaler>().pixelWidth() == _width) return;
         arrange();
         _movedWhileOpen = transform().localPosition().y == 0;
     }
@@ -119,6 +121,7 @@ private:
     Handle<SceneObject> _close;
     KeyHeights _keyHeights;
     Screen _screen;
+    float _width = 0;
     float _keyHeight = 0;
     bool _movedWhileOpen = false;
 };

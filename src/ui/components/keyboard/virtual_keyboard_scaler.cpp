@@ -19,6 +19,10 @@ float VirtualKeyboardScaler::pixelWidth() const {
     return std::min(_maxSizeCm * pixelsPerCm(), static_cast<float>(screen().width));
 }
 
+float VirtualKeyboardScaler::pixelHeight() const {
+    return rect().width() == 0 ? 0 : pixelWidth() * rect().height() / rect().width();
+}
+
 void VirtualKeyboardScaler::onFrame() {
     if (rect().width() == 0) return;
 

@@ -16,6 +16,8 @@ public:
 
     /// The keyboard's width on the screen, in pixels.
     float pixelWidth() const;
+    /// The keyboard's height on the screen once scaled, in pixels.
+    float pixelHeight() const;
     float pixelsPerCm() const;
 
 private:
