@@ -108,10 +108,17 @@ protected:
         EXPECT_GT(globe.width, 200) << "the globe is fitted, not lost";
     }
 
-    /// A label on the globe shows whole in the gap, and beneath nothing that stands on either side.
-    void expectOnTheGlobe(const std::string& label) const {
+    /// A label on the globe shows whole in the gap, or cut short in an ellipsis where so allowed, and beneath nothing
+    /// that stands on either side.
+    void expectOnTheGlobe(const std::string& label, bool mayBeCut = false) const {
         const auto& texts = engine::RenderSystem::current().visibleTexts();
-        const auto shown = std::ranges::find_if(texts, [&](const auto& text) { return text.text == label; });
+        const auto cutFrom = [&](const std::string& text) {
+            const std::string_view ellipsis = "…";
+            return mayBeCut && text.size() > ellipsis.size() + 1 && text.ends_with(ellipsis) &&
+                   label.starts_with(text.substr(0, text.size() - ellipsis.size()));
+        };
+        const auto shown =
+            std::ranges::find_if(texts, [&](const auto& text) { return text.text == label || cutFrom(text.text); });
         ASSERT_NE(shown, texts.end()) << label;
         const Rect area = shown->screenBounds;
         EXPECT_GE(area.x, viewport().x) << label;
@@ -375,6 +382,8 @@ TEST_F(Phone, UprightTheGlobeShowsBesideEachPanelWhatWasAskedFor) {
     expectOnTheRight("LINK");
     expectTheGlobeInTheGap();
     expectOnTheGlobe("EAST AFRICA");
+    // Whatever its length, the name of the teleport that serves the link ends before the panel.
+    expectOnTheGlobe("Tagus", true);
 }
 
 TEST_F(Phone, UprightASiteFoundInTheSearchShowsBesideItsPanelAndNotUnderTheStrip) {
