@@ -2,7 +2,7 @@
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(pixels_per_unit 8)
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/engine/render/sprite.cpp TARGET_DIRECTORY kav_engine
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/engine/render/sprite.cpp TARGET_DIRECTORY kav_render
              APPEND PROPERTY COMPILE_DEFINITIONS KAV_SPRITE_PIXELS_PER_UNIT=${pixels_per_unit})
 
 file(GLOB drawings CONFIGURE_DEPENDS sprites/*.svg)

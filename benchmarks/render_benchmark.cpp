@@ -8,9 +8,9 @@
 #include "engine/render/post_effect.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "engine/text/text_mesh.h"
 
 namespace {
 

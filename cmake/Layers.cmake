@@ -1,7 +1,10 @@
 # The layers of src/, lowest first. Each is one library and may include only itself and those before it.
+# `engine` holds what its named sub-folders do not: the frame loop, the scene, platform, storage, geometry, json and
+# tweens. The engine's libraries each link only those beneath them that they use.
 set(KAV_LAYER_FOLDERS
-    core engine/image engine infrastructure/logging async infrastructure model services ui/components view/globe
-    ui/screen app scene)
+    core engine/image engine engine/triangulation engine/net engine/text engine/render engine/touch engine/ui
+    engine/player infrastructure/logging async infrastructure model services ui/components view/globe ui/screen app
+    scene)
 
 # Sets <result> to the position in KAV_LAYER_FOLDERS of the innermost layer holding <path> (relative to src/), or -1.
 function(kav_layer_of path result)

@@ -5,6 +5,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
+#include "scene/theme.h"
 #include "services/selection/selection_service.h"
 #include "ui/components/toggles/checkbox.h"
 #include "view/globe/camera/camera_position_controller.h"
@@ -225,7 +226,7 @@ TEST_F(SatellitePanels, WhatCannotBeLoadedIsSaidWhereItWasAskedForAndClaimsNothi
     launch();
     app->tapObject("KAV-7");
     app->tapText("Europe Ku-band");
-    app->waitText("Could not be loaded");
+    app->waitText("Could not load Europe Ku-band");
     app->wait(1);
     EXPECT_FALSE(object("kav-7-europe-ku").get<Checkbox>().isChecked());
     EXPECT_EQ(service<SelectionService>().selectedFootprints().count(), 0);
@@ -242,12 +243,122 @@ TEST_F(SatellitePanels, WhatCannotBeLoadedIsSaidWhereItWasAskedForAndClaimsNothi
     server.setFaultHook({});
     app->tapObject("close button");
     app->wait(1);
-    app->tapText("Could not be loaded");
+    app->tapText("Could not load Europe Ku-band");
     app->waitText("EUROPE");
     EXPECT_TRUE(app->shows("Europe Ku-band"));
     app->wait(1);
     EXPECT_TRUE(app->findObject("icon 0"));
 }
+
+class FootprintRows;
+
+/// A panel where a footprint is ticked: how its row of KAV-7's Europe Ku-band is reached, and how it is filled anew.
+struct FootprintRowIn {
+    const char* name;
+    void (FootprintRows::*reach)() const;
+    void (FootprintRows::*fillAgain)() const;
+};
+
+void PrintTo(const FootprintRowIn& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FootprintRows : public SatellitePanels, public testing::WithParamInterface<FootprintRowIn> {
+public:
+    void reachFromTheSatellite() const { app->tapObject("KAV-7"); }
+
+    /// Its marker may have flown out of sight with the footprint.
+    void reopenTheSatellite() const {
+        app->tapObject("close button");
+        app->wait(1);
+        pick("KAV-7", 16);
+    }
+
+    void reachFromTheTeleport() const {
+        app->tapObject("FILTERS button");
+        app->tapObject("teleports checkbox");
+        app->tapObject("close button");
+        app->wait(1);
+        visitTheTeleport();
+    }
+
+    void revisitTheTeleport() const {
+        app->tapObject("close button");
+        app->wait(1);
+        visitTheTeleport();
+    }
+
+    void reachFromTheSearch() const {
+        app->tapObject("SEARCH button");
+        app->tapObject("footprint");
+        app->type("europe");
+        app->tapObject("kuband");
+    }
+
+    void searchAnotherBandAndBack() const {
+        app->tapObject("cband");
+        app->waitText("Europe C-band");
+        app->tapObject("kuband");
+    }
+
+protected:
+    static constexpr const char* ROW = "kav-7-europe-ku";
+
+    void fillAgain() const {
+        (this->*GetParam().fillAgain)();
+        app->waitText("Europe Ku-band");
+        app->wait(1);
+    }
+
+    /// Not the footprint's view on the globe, which has the same name.
+    const Checkbox& box() const {
+        for (const Checkbox* box : app->engine().root().findAllInChildren<Checkbox>())
+            if (box->object().name() == ROW && box->object().activeInHierarchy()) return *box;
+        throw std::runtime_error("No row");
+    }
+
+    const engine::Text& line() const { return *box().object().findInChildren<engine::Text>(); }
+
+private:
+    void visitTheTeleport() const {
+        app->tapText("Attica");
+        app->tapText("LINKED SATELLITES");
+    }
+};
+
+TEST_P(FootprintRows, SayInTheirOneLineWhichFootprintCouldNotBeLoadedUntilItIsTickedAgain) {
+    for (const char* noise : {"Unable to download", "Default task failed"}) console.allow(noise);
+    server.setFaultHook(
+        [](const std::string& path) { return core::contains(path, "/contours/") ? Fault::refuse : Fault::none; });
+    launch();
+    (this->*GetParam().reach)();
+    app->tapObject(ROW);
+    app->waitText("Could not load Europe Ku-band");
+    EXPECT_FALSE(box().isChecked());
+    EXPECT_EQ(line().color(), kav::scene::theme::QUIET);
+    EXPECT_EQ(line().layout().lineCount(), 1);
+
+    fillAgain();
+    EXPECT_EQ(line().text(), "Could not load Europe Ku-band");
+    EXPECT_FALSE(box().isChecked());
+
+    server.setFaultHook({});
+    app->tapObject(ROW);
+    app->waitText("EUROPE");
+    fillAgain();
+    EXPECT_EQ(line().text(), "Europe Ku-band");
+    EXPECT_EQ(line().color(), kav::scene::theme::TEXT);
+    EXPECT_TRUE(box().isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FootprintRows,
+                         testing::Values(FootprintRowIn{"OfTheSatellite", &FootprintRows::reachFromTheSatellite,
+                                                        &FootprintRows::reopenTheSatellite},
+                                         FootprintRowIn{"OfTheTeleport", &FootprintRows::reachFromTheTeleport,
+                                                        &FootprintRows::revisitTheTeleport},
+                                         FootprintRowIn{"OfTheSearch", &FootprintRows::reachFromTheSearch,
+                                                        &FootprintRows::searchAnotherBandAndBack}),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(SatellitePanels, TheFootprintsToolReachesAnySatelliteWithoutSelectingIt) {
     launch();

@@ -3,9 +3,7 @@
 #include <atomic>
 
 #include "core/errors.h"
-#include "engine/image/codec.h"
 #include "engine/net/network.h"
-#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -40,10 +38,6 @@ bool WebRequest::isDone() const {
 const Response& WebRequest::response() const {
     if (!isDone()) throw core::InvalidOperationError("The web request is not done yet");
     return _state->response;
-}
-
-std::shared_ptr<Texture> WebRequest::texture(bool readable) const {
-    return std::make_shared<Texture>(decodeImage(bytes()), TextureOptions{.mipmaps = true, .readable = readable});
 }
 
 }  // namespace engine

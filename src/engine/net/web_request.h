@@ -4,8 +4,6 @@
 
 namespace engine {
 
-class Texture;
-
 /// The engine's web-request object: sent when it is made, on the main thread, and then asked whether it is done.
 /// Copies stand for the same request. Whatever goes wrong is its error text; Network tells the limits.
 class WebRequest {
@@ -23,8 +21,6 @@ public:
     const std::string& rawResponseHeaders() const { return response().headers; }
     const std::string& bytes() const { return response().body; }
     std::string text() const { return response().text(); }
-    /// The body decoded as a JPEG or PNG image. Throws FormatError when it is neither.
-    std::shared_ptr<Texture> texture(bool readable) const;
 
 private:
     struct State;

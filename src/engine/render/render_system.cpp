@@ -18,9 +18,9 @@
 #include "engine/render/gl/ledger.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/surface.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
-#include "engine/text/text_mesh.h"
 
 namespace engine {
 

@@ -14,13 +14,6 @@ public:
     virtual Ray rayAt(Vector2 screenPosition) const = 0;
 };
 
-/// The topmost graphic that takes pointer events, on any canvas.
-class UiTouchLayer final : public TouchLayer {
-public:
-    SceneObject* targetAt(Vector2 screenPosition) const override;
-    Ray rayAt(Vector2 screenPosition) const override;
-};
-
 /// The nearest collider on the layers of the camera that is on the same object.
 class CameraTouchLayer final : public TouchLayer {
 public:

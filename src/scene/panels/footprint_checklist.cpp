@@ -9,7 +9,7 @@ using ui::screen::satellitePanel::smallPanel::SatelliteFootprintItem;
 
 ListElementTemplate& footprintRow(SceneObject& parent) {
     const CheckRow row = checkRow(parent, "footprint row");
-    return row.root.add<SatelliteFootprintItem>({._label = row.label, ._checkbox = row.checkbox});
+    return row.root.add<SatelliteFootprintItem>({._title = footprintRowTitle(row.label), ._checkbox = row.checkbox});
 }
 
 RectTransform& noFootprintsNote(SceneObject& parent) {
@@ -35,6 +35,10 @@ SatelliteFootprintsPanel& checklist(SceneObject& host, SceneObject& content, flo
 }
 
 }  // namespace
+
+FootprintRowTitle footprintRowTitle(Text& label) {
+    return {.label = label, .color = label.color(), .failedColor = theme::QUIET};
+}
 
 SatelliteFootprintsPanel& footprintChecklist(SceneObject& host, SceneObject& parent, float rows) {
     return checklist(host, fillingHeight(column(parent, "checklist"), rows * theme::ROW), rows, false);

@@ -11,7 +11,12 @@ namespace kav::scene {
 
 using ui::screen::satellitePanel::DetailedInfoPanel;
 using ui::screen::satellitePanel::Footprint2DPanel;
+using ui::screen::satellitePanel::smallPanel::FootprintRowTitle;
 using ui::screen::satellitePanel::smallPanel::SatelliteFootprintsPanel;
+
+/// The line of a footprint's check row, wherever it stands, which turns quiet to say that the footprint could not be
+/// loaded.
+FootprintRowTitle footprintRowTitle(engine::Text& label);
 
 /// Asks for the height of that many rows, and fills whatever it gets.
 SatelliteFootprintsPanel& footprintChecklist(engine::SceneObject& host, engine::SceneObject& parent, float rows);

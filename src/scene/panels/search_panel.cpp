@@ -1,5 +1,6 @@
 #include "scene/panels/search_panel.h"
 
+#include "scene/panels/satellite_content.h"
 #include "scene/widgets/lists.h"
 #include "scene/widgets/text_entry.h"
 #include "ui/components/scaling/ui_module_scaler.h"
@@ -38,7 +39,7 @@ RowTemplate tappedRow(const char* sprite) {
 
 ListElementTemplate& footprintRow(SceneObject& parent) {
     const CheckRow check = checkRow(parent, "footprint row");
-    return check.root.add<FootprintListElementTemplate>(check.label, check.checkbox);
+    return check.root.add<FootprintListElementTemplate>(footprintRowTitle(check.label), check.checkbox);
 }
 
 ListElementTemplate& groupRow(SceneObject& parent) {

@@ -1,5 +1,6 @@
 #include "scene/panels/site_panels.h"
 
+#include "scene/panels/satellite_content.h"
 #include "scene/widgets/lists.h"
 #include "scene/widgets/panels.h"
 #include "ui/screen/sites/teleport_items.h"
@@ -34,7 +35,7 @@ ListElementTemplate& satelliteRow(SceneObject& parent) {
 
 ListElementTemplate& footprintRow(SceneObject& parent) {
     const CheckRow line = checkRow(parent, "footprint row");
-    return line.root.add<TeleportFootprintItem>({._label = line.label, ._checkbox = line.checkbox});
+    return line.root.add<TeleportFootprintItem>({._title = footprintRowTitle(line.label), ._checkbox = line.checkbox});
 }
 
 }  // namespace

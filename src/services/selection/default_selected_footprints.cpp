@@ -22,6 +22,7 @@ void logChange(std::string_view format, const FootprintInfoPtr& footprint) {
 
 void DefaultSelectedFootprints::addSelectedFootprint(FootprintInfoPtr footprint) {
     logChange("Add selected footprint : {0} - {1}", footprint);
+    _failedFootprints.erase(footprint);
     _selectedFootprints.push_back(footprint);
     selectedFootprintAdded.raise(footprint);
 }
@@ -43,6 +44,7 @@ void DefaultSelectedFootprints::failSelectedFootprint(FootprintInfoPtr footprint
     if (!isSelected(footprint)) return;
     logChange("Selected footprint could not be loaded : {0} - {1}", footprint);
     removeSelectedFootprint(footprint);
+    _failedFootprints.insert(footprint);
     selectedFootprintFailed.raise(footprint);
 }
 
@@ -55,6 +57,10 @@ void DefaultSelectedFootprints::deselectAllFootprints() {
 
 bool DefaultSelectedFootprints::isSelected(const FootprintInfoPtr& footprint) const {
     return std::find(_selectedFootprints.begin(), _selectedFootprints.end(), footprint) != _selectedFootprints.end();
+}
+
+bool DefaultSelectedFootprints::hasFailed(const FootprintInfoPtr& footprint) const {
+    return _failedFootprints.contains(footprint);
 }
 
 }  // namespace kav::services::selectionService

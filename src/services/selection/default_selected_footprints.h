@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "services/selection/selection_service.h"
 
 namespace kav::services::selectionService {
@@ -14,9 +16,11 @@ public:
     void failSelectedFootprint(model::FootprintInfoPtr footprint) override;
     void deselectAllFootprints() override;
     bool isSelected(const model::FootprintInfoPtr& footprint) const override;
+    bool hasFailed(const model::FootprintInfoPtr& footprint) const override;
 
 private:
     std::vector<model::FootprintInfoPtr> _selectedFootprints;
+    std::set<model::FootprintInfoPtr> _failedFootprints;
 };
 
 }  // namespace kav::services::selectionService

@@ -58,12 +58,15 @@ public:
     /// Removes its first entry.
     virtual void removeSelectedFootprint(model::FootprintInfoPtr footprint) = 0;
     virtual void setSingleFootprintSelection(model::FootprintInfoPtr footprint) = 0;
-    /// Takes a selected footprint whose geometry could not be loaded out of the selection. Nothing happens for one
-    /// that is not selected.
+    /// Takes a selected footprint whose geometry could not be loaded out of the selection, and keeps that it failed.
+    /// Nothing happens for one that is not selected.
     virtual void failSelectedFootprint(model::FootprintInfoPtr footprint) = 0;
     /// The last added goes first.
     virtual void deselectAllFootprints() = 0;
     virtual bool isSelected(const model::FootprintInfoPtr& footprint) const = 0;
+    /// Whether the footprint's last load failed: from its failure until it is added again, so that a row filled
+    /// anew can still say so.
+    virtual bool hasFailed(const model::FootprintInfoPtr& footprint) const = 0;
 };
 
 class SelectionService {

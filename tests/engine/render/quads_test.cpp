@@ -1,7 +1,7 @@
 #include "core/errors.h"
 #include "engine/render/quad_batch.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
-#include "engine/text/text_mesh.h"
 #include "stage.h"
 
 namespace engine {

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_touch_layer.h"
 #include "support/engine_test.h"
 #include "support/pointer_actions.h"
 

@@ -4,6 +4,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/touch/touch_layers.h"
 #include "engine/touch/touch_manager.h"
+#include "engine/ui/ui_touch_layer.h"
 #include "markers_fixture.h"
 #include "services/icons/earth_icon_manager.h"
 #include "services/selection/selection_service.h"

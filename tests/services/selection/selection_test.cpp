@@ -97,12 +97,20 @@ TEST_F(Selection, AListenerMayDeselectWhileAllAreBeingDeselected) {
 }
 
 TEST_F(Selection, AFootprintThatCouldNotBeLoadedIsTakenOutBeforeThatIsSaid) {
-    footprints.selectedFootprintFailed.add([this](const auto& failed) { events.push_back("!" + *failed->name); });
+    footprints.selectedFootprintFailed.add([this](const auto& failed) {
+        events.push_back("!" + *failed->name + (footprints.hasFailed(failed) ? " kept" : ""));
+    });
     footprints.addSelectedFootprint(fleet.footprint("alps"));
     footprints.failSelectedFootprint(fleet.footprint("wide"));
     footprints.failSelectedFootprint(fleet.footprint("alps"));
-    EXPECT_THAT(heard(), ElementsAre("+alps", "-alps", "!alps"));
+    EXPECT_THAT(heard(), ElementsAre("+alps", "-alps", "!alps kept"));
     EXPECT_EQ(footprints.count(), 0);
+    EXPECT_FALSE(footprints.hasFailed(fleet.footprint("wide"))) << "never selected";
+
+    footprints.deselectAllFootprints();
+    EXPECT_TRUE(footprints.hasFailed(fleet.footprint("alps")));
+    footprints.addSelectedFootprint(fleet.footprint("alps"));
+    EXPECT_FALSE(footprints.hasFailed(fleet.footprint("alps"))) << "tried again";
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include "infrastructure/network/www/www_requests.h"
 
+#include "engine/image/codec.h"
 #include "engine/net/url.h"
+#include "engine/render/texture.h"
 #include "infrastructure/logging/logger.h"
 #include "infrastructure/network/www/www_cookie_container.h"
 
 namespace halcyra::network::www {
+
+TexturePtr WWWHttpResponse::decoded(bool readable) const {
+    return std::make_shared<engine::Texture>(engine::decodeImage(_www.bytes()),
+                                             engine::TextureOptions{.mipmaps = true, .readable = readable});
+}
 
 namespace {
 

@@ -15,11 +15,14 @@ public:
 
     std::string text() override { return _www.text(); }
     core::Bytes bytes() override { return core::toBytes(_www.bytes()); }
-    TexturePtr asTexture() override { return _www.texture(true); }
-    TexturePtr asReadOnlyTexture() override { return _www.texture(false); }
+    TexturePtr asTexture() override { return decoded(true); }
+    TexturePtr asReadOnlyTexture() override { return decoded(false); }
     std::string url() const override { return _www.url(); }
 
 private:
+    /// The body as a JPEG or PNG image. Throws FormatError when it is neither.
+    TexturePtr decoded(bool readable) const;
+
     engine::WebRequest _www;
 };
 

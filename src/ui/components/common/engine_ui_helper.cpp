@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/rect_transform.h"
-#include "engine/text/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "ui/components/text_meshes/shadowed_text_mesh.h"

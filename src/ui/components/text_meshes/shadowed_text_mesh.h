@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/text_mesh.h"
+#include "engine/render/text_mesh.h"
 
 namespace kav::view::utils {
 

@@ -5,7 +5,6 @@
 #include "services/search/search_service.h"
 #include "services/selection/selection_service.h"
 #include "ui/components/toggles/checkbox.h"
-#include "ui/screen/satellite/small/footprint_load_failure.h"
 #include "view/globe/icons/earth_icon_attached_panels_service.h"
 
 namespace kav::ui::screen::searchPanel {
@@ -125,9 +124,8 @@ void FootprintListElementTemplate::setup(std::shared_ptr<SelectionService> selec
                                          std::shared_ptr<SearchService> searchService) {
     _selectionService = std::move(selectionService);
     _analytics = {std::move(analyticsService), std::move(searchService)};
-    _selectionService->selectedFootprints().selectedFootprintFailed.add(this, [this](const auto& footprint) {
-        if (footprint == _footprintInfo) satellitePanel::smallPanel::showLoadFailure(*_label, *_checkbox);
-    });
+    satellitePanel::smallPanel::followLoadFailures(*this, _selectionService->selectedFootprints(), _footprintInfo,
+                                                   *_checkbox, _title);
 }
 
 void FootprintListElementTemplate::show(int, const FootprintInfoPtr& footprintInfo) {
@@ -137,7 +135,7 @@ void FootprintListElementTemplate::show(int, const FootprintInfoPtr& footprintIn
 void FootprintListElementTemplate::setup(FootprintInfoPtr footprintInfo, bool isDisplayed) {
     _footprintInfo = std::move(footprintInfo);
     object().setName(_footprintInfo->name.value_or(""));
-    _label->setText(_footprintInfo->title.value_or(""));
+    _title.show(_footprintInfo, _selectionService->selectedFootprints());
     _checkbox->Set(isDisplayed, true);
     _checkbox->onValueChanged.add(this, &FootprintListElementTemplate::checkbox_onValueChanged);
 }
@@ -149,11 +147,11 @@ void FootprintListElementTemplate::onReleased() {
 void FootprintListElementTemplate::checkbox_onValueChanged(bool checked) {
     _analytics.logCheck("footprint", checked, _footprintInfo->name);
     auto& footprints = _selectionService->selectedFootprints();
-    _label->setText(_footprintInfo->title.value_or(""));
     if (checked)
         footprints.addSelectedFootprint(_footprintInfo);
     else
         footprints.removeSelectedFootprint(_footprintInfo);
+    _title.show(_footprintInfo, footprints);
 }
 
 void GroupTitleTemplate::show(int, const std::shared_ptr<GroupElement>& group) {

@@ -7,6 +7,7 @@
 #include "model/satellites/satellite.h"
 #include "services/fwd.h"
 #include "ui/components/lists/list_element_template.h"
+#include "ui/screen/satellite/small/footprint_load_failure.h"
 
 namespace kav::ui::utils::components {
 class Checkbox;
@@ -94,9 +95,9 @@ void TeleportListElementTemplate::onPointerClick(const engine::PointerEvent&);
 /// Its check box adds the footprint to the selected ones, or takes it out. The state is read when the row is filled.
 class FootprintListElementTemplate final : public RowOf<model::FootprintInfo> {
 public:
-    FootprintListElementTemplate(engine::Handle<engine::Text> label,
+    FootprintListElementTemplate(satellitePanel::smallPanel::FootprintRowTitle title,
                                  engine::Handle<ui::utils::components::Checkbox> checkbox)
-        : _label(std::move(label)), _checkbox(std::move(checkbox)) {}
+        : _title(std::move(title)), _checkbox(std::move(checkbox)) {}
 
     static void describe(tarvo::Description<FootprintListElementTemplate>& type);
     void setup(std::shared_ptr<SelectionService> selectionService, std::shared_ptr<AnalyticsService> analyticsService,
@@ -110,7 +111,7 @@ private:
     void show(int, const model::FootprintInfoPtr& footprintInfo) override;
     void checkbox_onValueChanged(bool checked);
 
-    engine::Handle<engine::Text> _label;
+    satellitePanel::smallPanel::FootprintRowTitle _title;
     engine::Handle<ui::utils::components::Checkbox> _checkbox;
     std::shared_ptr<SelectionService> _selectionService;
     ResultAnalytics _analytics;

@@ -3,7 +3,6 @@
 #include "model/places/teleport.h"
 #include "services/analytics/analytics_service_helper.h"
 #include "services/selection/selection_service.h"
-#include "ui/screen/satellite/small/footprint_load_failure.h"
 #include "view/globe/icons/earth_icon_attached_panels_service.h"
 
 namespace kav::ui::screen::officePanel {
@@ -25,16 +24,16 @@ void TeleportFootprintItem::setup(
     _selectionService = std::move(selectionService);
     _analyticsService = std::move(analyticsService);
     _earthIconAttachedPanelsService = std::move(attachedPanelsService);
-    _selectionService->selectedFootprints().selectedFootprintFailed.add(this, [this](const auto& footprint) {
-        if (footprint == _footprintInfo) satellitePanel::smallPanel::showLoadFailure(*_label, *_checkbox);
-    });
+    satellitePanel::smallPanel::followLoadFailures(*this, _selectionService->selectedFootprints(), _footprintInfo,
+                                                   *_checkbox, _title);
 }
 
 void TeleportFootprintItem::show(int, const model::FootprintInfoPtr& footprint) {
     object().setName(footprint->name.value_or(""));
-    _label->setText(footprint->title.value_or(""));
     _footprintInfo = footprint;
-    _checkbox->Set(_selectionService->selectedFootprints().isSelected(footprint));
+    const auto& selected = _selectionService->selectedFootprints();
+    _title.show(footprint, selected);
+    _checkbox->Set(selected.isSelected(footprint));
     _checkbox->onValueChanged.add(this, &TeleportFootprintItem::onChecked);
 }
 
@@ -51,11 +50,11 @@ void TeleportFootprintItem::onChecked(bool isChecked) {
                                                         teleportName + " " + _footprintInfo->name.value_or(""));
 
     auto& selected = _selectionService->selectedFootprints();
-    _label->setText(_footprintInfo->title.value_or(""));
     if (isChecked)
         selected.addSelectedFootprint(_footprintInfo);
     else
         selected.removeSelectedFootprint(_footprintInfo);
+    _title.show(_footprintInfo, selected);
 }
 
 }  // namespace kav::ui::screen::officePanel

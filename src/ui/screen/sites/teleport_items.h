@@ -5,6 +5,7 @@
 #include "services/fwd.h"
 #include "ui/components/lists/list_element_template.h"
 #include "ui/components/toggles/checkbox.h"
+#include "ui/screen/satellite/small/footprint_load_failure.h"
 
 /// The rows of a teleport's list of linked satellites.
 namespace kav::ui::screen::officePanel {
@@ -20,11 +21,12 @@ private:
 };
 
 struct TeleportFootprintItemValues {
-    engine::Handle<engine::Text> _label;
+    satellitePanel::smallPanel::FootprintRowTitle _title;
     engine::Handle<ui::utils::components::Checkbox> _checkbox;
 };
 
-/// Puts its footprint on the globe and takes it off. It does not follow changes that are made elsewhere.
+/// Puts its footprint on the globe and takes it off. It does not follow changes that are made elsewhere, but for
+/// saying that its footprint could not be loaded.
 class TeleportFootprintItem final : public ui::utils::components::RowOf<model::FootprintInfo>,
                                     private TeleportFootprintItemValues {
 public:

@@ -6,11 +6,11 @@
 #include <numbers>
 
 #include "core/errors.h"
-#include "engine/geometry/triangulation.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/triangulation/triangulation.h"
 #include "services/geometry/footprint_utils.h"
 #include "services/geometry/line_simplifier.h"
 #include "view/globe/lines/surface_points.h"

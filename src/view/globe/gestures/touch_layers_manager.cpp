@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/touch/touch_layers.h"
 #include "engine/touch/touch_manager.h"
+#include "engine/ui/ui_touch_layer.h"
 
 namespace kav::services::inputs {
 

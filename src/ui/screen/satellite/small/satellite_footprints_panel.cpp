@@ -8,7 +8,6 @@
 #include "services/analytics/analytics_service_helper.h"
 #include "services/selection/selection_service.h"
 #include "ui/components/toggles/checkbox.h"
-#include "ui/screen/satellite/small/footprint_load_failure.h"
 
 namespace kav::ui::screen::satellitePanel::smallPanel {
 
@@ -54,15 +53,12 @@ void SatelliteFootprintItem::setup(std::shared_ptr<services::selectionService::S
                                    std::shared_ptr<services::analytics::AnalyticsService> analyticsService) {
     _selectionService = std::move(selectionService);
     _analyticsService = std::move(analyticsService);
-    _selectionService->selectedFootprints().selectedFootprintFailed.add(this, [this](const auto& footprint) {
-        if (footprint == _footprintInfo) showLoadFailure(*_label, *_checkbox);
-    });
+    followLoadFailures(*this, _selectionService->selectedFootprints(), _footprintInfo, *_checkbox, _title);
 }
 
 void SatelliteFootprintItem::show(int, const model::FootprintInfoPtr& footprint) {
     object().setName(footprint->name.value_or(""));
     _footprintInfo = footprint;
-    _label->setText(footprint->title.value_or(""));
     showSelection();
     _checkbox->onValueChanged.add(this, &SatelliteFootprintItem::onFootprintClicked);
 }
@@ -73,7 +69,9 @@ void SatelliteFootprintItem::onEnabled() {
 }
 
 void SatelliteFootprintItem::showSelection() const {
-    _checkbox->Set(_selectionService->selectedFootprints().isSelected(_footprintInfo), false);
+    const auto& selected = _selectionService->selectedFootprints();
+    _checkbox->Set(selected.isSelected(_footprintInfo), false);
+    _title.show(_footprintInfo, selected);
 }
 
 void SatelliteFootprintItem::onReleased() {
@@ -84,11 +82,11 @@ void SatelliteFootprintItem::onFootprintClicked(bool isChecked) {
     kav::utils::AnalyticsServiceHelper::logCheckedEvent(*_analyticsService, "main_screen_satellite_footprint",
                                                         isChecked, _footprintInfo->name);
     auto& selected = _selectionService->selectedFootprints();
-    _label->setText(_footprintInfo->title.value_or(""));
     if (isChecked)
         selected.addSelectedFootprint(_footprintInfo);
     else
         selected.removeSelectedFootprint(_footprintInfo);
+    _title.show(_footprintInfo, selected);
 }
 
 }  // namespace kav::ui::screen::satellitePanel::smallPanel

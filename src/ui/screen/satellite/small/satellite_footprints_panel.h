@@ -3,6 +3,7 @@
 #include "model/satellites/footprint_info.h"
 #include "services/fwd.h"
 #include "ui/components/lists/heterogeneous_list_controller.h"
+#include "ui/screen/satellite/small/footprint_load_failure.h"
 
 namespace engine {
 class LayoutElement;
@@ -43,12 +44,13 @@ private:
 };
 
 struct SatelliteFootprintItemValues {
-    engine::Handle<engine::Text> _label;
+    FootprintRowTitle _title;
     engine::Handle<ui::utils::components::Checkbox> _checkbox;
 };
 
 /// A row of the checklist: ticking it puts its footprint on the globe.
-/// It reads the selection when it is filled and when it comes back into sight, not in between.
+/// It reads the selection when it is filled and when it comes back into sight, and follows it in between only to say
+/// that its footprint could not be loaded.
 class SatelliteFootprintItem final : public ui::utils::components::RowOf<model::FootprintInfo>,
                                      private SatelliteFootprintItemValues {
 public:

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text_mesh.h"
+#include "engine/render/text_mesh.h"
 #include "ui/components/common/engine_ui_helper.h"
 #include "ui/components/common/text_space_insertor.h"
 #include "view/globe/satellites/hit_area.h"

@@ -1,4 +1,4 @@
-#include "engine/text/text_mesh.h"
+#include "engine/render/text_mesh.h"
 
 #include "engine/render/quad_batch.h"
 #include "engine/scene/transform.h"

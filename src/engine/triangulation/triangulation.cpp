@@ -1,4 +1,4 @@
-#include "engine/geometry/triangulation.h"
+#include "engine/triangulation/triangulation.h"
 
 #define CGAL_NDEBUG
 #define CGAL_DO_NOT_USE_BOOST_MP

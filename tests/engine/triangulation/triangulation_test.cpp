@@ -1,4 +1,4 @@
-#include "engine/geometry/triangulation.h"
+#include "engine/triangulation/triangulation.h"
 
 #include <gtest/gtest.h>
 
