@@ -73,12 +73,13 @@ public:
         const float digitsLeft = LETTERS_WIDTH + 2 * MARGIN;
         const float keysWidth = upright ? LETTERS_WIDTH : digitsLeft + DIGITS_WIDTH;
         _keyHeight = upright ? _keyHeights.upright : _keyHeights.lying;
-        if (_keyHeights.tallestMm > 0) {
-            const float pixelsPerUnit = _width / (keysWidth + 2 * MARGIN);
+        const float lines = static_cast<float>(lastLine + 1);
+        const float pixelsPerUnit = _width / (keysWidth + 2 * MARGIN);
+        if (_keyHeights.tallestMm > 0 && (_keyHeight * lines + 2 * MARGIN) * pixelsPerUnit > static_cast<float>(_screen.height) / 3) {
             const float tallest = _keyHeights.tallestMm / 10 * object().get<VirtualKeyboardScaler>().pixelsPerCm();
             _keyHeight = std::min(_keyHeight, tallest / pixelsPerUnit);
         }
-        const Vector2 keysSize(keysWidth, _keyHeight * static_cast<float>(lastLine + 1));
+        const Vector2 keysSize(keysWidth, _keyHeight * lines);
         rect().setSizeDelta(keysSize + 2 * MARGIN);
 
         for (int i = 0; i < LINES; ++i) {
