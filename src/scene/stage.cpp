@@ -12,6 +12,7 @@
 #include "engine/touch/gestures/simple_gestures.h"
 #include "scene/layers.h"
 #include "scene/theme.h"
+#include "ui/components/layout/screen_follower.h"
 #include "view/globe/camera/blur_to_render_target.h"
 #include "view/globe/camera/camera_position_controller.h"
 #include "view/globe/camera/touch_camera_controller.h"
@@ -41,8 +42,12 @@ float degreesAcross(float distance) {
 }
 
 /// Keeps the touch control on its object true to a window that is resized or a phone that is turned.
-class ScreenShapeFollower final : public Component {
-    void onFrame() override {
+class ScreenShapeFollower final : public ui::utils::ScreenFollower {
+public:
+    ScreenShapeFollower() : ScreenFollower(screen()) {}
+
+private:
+    void onScreenChanged(const Screen&) override {
         const float now = degreesAcross(FARTHEST);
         if (now != _degrees) object().get<TouchCameraController>().scaleSensitivity(now / std::exchange(_degrees, now));
     }

@@ -90,14 +90,13 @@ LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links, const Sta
 
     Toolbar bar = toolbar(canvas, safeArea, parameters, links.quit);
     auto& selectedSatellite = satelliteGroup(canvas, bar);
-    const Tool footprints =
-        toolPanel(bar, PanelId::FOOTPRINTS, "footprint", "footprintPanel.title", 340, footprintsPanel);
+    const Tool footprints = toolPanel(bar, PanelId::FOOTPRINTS, "footprint", "footprintPanel.title", footprintsPanel);
     footprints.button.object().setActive(false);
-    const Tool search = toolPanel(bar, PanelId::SEARCH, "search", "search.title", 372, fittedSearchPanel);
-    toolPanel(bar, PanelId::LINK, "link", "link.title", 304,
+    const Tool search = toolPanel(bar, PanelId::SEARCH, "search", "search.title", fittedSearchPanel);
+    toolPanel(bar, PanelId::LINK, "link", "link.title",
               [globe = links.linkDisplay](const PanelFrame& frame) { linkPanel(frame, globe, false); });
-    toolPanel(bar, PanelId::FILTERS, "layers", "filters.title", 300, filtersPanel);
-    toolPanel(bar, PanelId::ABOUT_US, "info", "about.title", 420, aboutPanel);
+    toolPanel(bar, PanelId::FILTERS, "layers", "filters.title", filtersPanel);
+    toolPanel(bar, PanelId::ABOUT_US, "info", "about.title", aboutPanel);
 
     const OnScreenKeyboard keys = onScreenKeyboard(canvas, LARGE_KEYS);
     adjustForTouchPCs(canvas, bar, keys);

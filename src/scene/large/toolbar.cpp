@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "scene/panel_widths.h"
 #include "scene/panels/toolbar_button.h"
 #include "ui/components/animations/tool_panel_animation_controller.h"
 #include "ui/components/animations/white_line_angle_controller.h"
@@ -87,11 +88,12 @@ Toolbar toolbar(SceneObject& canvas, SceneObject& safeArea, PanelParameters& par
     return {root, safeArea, parameters};
 }
 
-Tool toolPanel(Toolbar& bar, PanelId panelId, const std::string& sprite, std::string titleKey, float width,
+Tool toolPanel(Toolbar& bar, PanelId panelId, const std::string& sprite, std::string titleKey,
                std::function<void(const PanelFrame&)> content) {
     // As high as the safe area, so that its pivot alone says whether the panel hangs or stands.
     SceneObject& slot = bar.safeArea.addRect(toString(panelId) + " proxy");
-    slot.rect().setAnchoring({.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {width, 0}});
+    slot.rect().setAnchoring(
+        {.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {widthsOf(panelId).large, 0}});
     loadPanel(
         slot, bar.parameters, toString(panelId) + " panel",
         [titleKey = std::move(titleKey), content = std::move(content)](const Panel& made) {

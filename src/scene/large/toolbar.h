@@ -29,8 +29,8 @@ struct Tool {
 };
 
 /// A button on the toolbar, and the panel that it opens at the right of the safe area. The panel must be wide enough to
-/// reach beneath its button.
-Tool toolPanel(Toolbar& bar, PanelId panelId, const std::string& sprite, std::string titleKey, float width,
+/// reach beneath its button: its width is its row of `PANEL_WIDTHS`.
+Tool toolPanel(Toolbar& bar, PanelId panelId, const std::string& sprite, std::string titleKey,
                std::function<void(const PanelFrame&)> content);
 
 }  // namespace kav::scene

@@ -2,31 +2,28 @@
 
 #include <utility>
 
+#include "ui/components/layout/screen_follower.h"
 #include "ui/screen/mobile/screen_size.h"
 
 namespace kav::scene::mobile {
 
 namespace {
 
-class ScreenFollower final : public Component {
+class Fitter final : public ui::utils::ScreenFollower {
 public:
-    explicit ScreenFollower(std::function<void(Vector2)> fit) : _fit(std::move(fit)) {}
+    explicit Fitter(std::function<void(Vector2)> fit) : _fit(std::move(fit)) {}
 
 private:
-    void onEnabled() override { onFrame(); }
-    void onFrame() override {
-        const Vector2 size = ui::utils::screenSizeFor(*this);
-        if (std::exchange(_fittedTo, size) != size) _fit(size);
-    }
+    // The canvases were fitted to the screen before any component hears of it.
+    void onScreenChanged(const Screen&) override { _fit(ui::utils::screenSizeFor(*this)); }
 
     std::function<void(Vector2)> _fit;
-    Vector2 _fittedTo{0};
 };
 
 }  // namespace
 
 void followScreen(SceneObject& object, std::function<void(Vector2)> fit) {
-    object.add<ScreenFollower>(std::move(fit));
+    object.add<Fitter>(std::move(fit));
 }
 
 }  // namespace kav::scene::mobile

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_clip.h"
+#include "scene/panel_widths.h"
 #include "scene/panels/satellite_content.h"
 #include "scene/panels/site_panels.h"
 #include "ui/screen/mobile/left_panel_title_controller.h"
@@ -19,11 +20,6 @@ using namespace ui::screen::utils;
 
 namespace {
 
-// A checklist is used while watching the globe, and so is a text: upright, each leaves the globe room beside it. A page
-// is read without it.
-constexpr PanelWidth CHECKLIST{290, 188};
-constexpr PanelWidth TEXT{290, 200};
-constexpr PanelWidth PAGE{400, FULL_WIDTH};
 /// Two lines fit only in smaller type.
 constexpr float TITLE_HEIGHT = 38;
 /// Opaque, since some panels draw a line of their own in the same place.
@@ -65,24 +61,25 @@ LeftPanelTitleController& titleBar(SceneObject& parent) {
 }
 
 AutoLoadingTemplate& satelliteFootprintsPanel(SceneObject& root) {
-    panelSheet(root, CHECKLIST, BAR);
+    panelSheet(root, widthsOf(PanelId::MOBILE_SATELLITE_FOOTPRINTS).phone, BAR);
     root.add<MobileSatelliteFootprintPanel>(footprintChecklist(root, root, 1));
     return root.add<MobileSatelliteFootprintAutoLoadingTemplate>();
 }
 
 AutoLoadingTemplate& satelliteMapsPanel(SceneObject& root) {
-    panelSheet(root, PAGE, BAR);
+    panelSheet(root, widthsOf(PanelId::MOBILE_SATELLITE_FOOTPRINTS_2D).phone, BAR);
     root.add<MobileSatelliteFootprints2DPanel>(footprintMaps(root, root, 0));
     return root.add<MobileSatelliteFootprints2DAutoLoadingtemplate>();
 }
 
 AutoLoadingTemplate& satelliteDetailsPanel(SceneObject& root) {
-    panelSheet(root, PAGE, BAR);
+    panelSheet(root, widthsOf(PanelId::MOBILE_SATELLITE_DETAILS).phone, BAR);
     root.add<MobileSatelliteDetailsPanel>(satelliteDetails(root, 0, DetailColumns::One));
     return root.add<MobileSatelliteDetailAutoLoadingtemplate>();
 }
 
-AutoLoadingTemplate& teleportSheet(SceneObject& root, PanelWidth width) {
+AutoLoadingTemplate& teleportSheet(SceneObject& root, PanelId panelId) {
+    const PanelWidth width = widthsOf(panelId).phone;
     root.rect().setPivot({0, 1});
     panelSheet(root, width);
     // The share of the screen that the panel takes as it is, so that it is not scaled.
@@ -94,18 +91,18 @@ AutoLoadingTemplate& teleportSheet(SceneObject& root, PanelWidth width) {
 
 AutoLoadingTemplate& teleportFootprintsPanel(SceneObject& root) {
     root.add<MobileTeleportFootprintsPanel>(teleportFootprints(root, false));
-    return teleportSheet(root, CHECKLIST);
+    return teleportSheet(root, PanelId::MOBILE_TELEPORT_FOOTPRINTS);
 }
 
 AutoLoadingTemplate& teleportDetailsPanel(SceneObject& root) {
     TeleportDetailsPanel& details = teleportDetails(root);
     fillingHeight(details.object());
     root.add<MobileTeleportDetailsPanel>(details);
-    return teleportSheet(root, TEXT);
+    return teleportSheet(root, PanelId::MOBILE_TELEPORT_DETAILS);
 }
 
 AutoLoadingTemplate& officePanel(SceneObject& root) {
-    panelSheet(root, TEXT, BAR);
+    panelSheet(root, widthsOf(PanelId::OFFICE).phone, BAR);
     root.add<MobileOfficePanel>(officeContent(root));
     return root.add<MobileOfficeAutoLoadingTemplate>();
 }

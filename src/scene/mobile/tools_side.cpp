@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scene/panel_widths.h"
 #include "scene/panels/about_panel.h"
 #include "scene/panels/filters_panel.h"
 #include "scene/panels/footprints_panel.h"
@@ -22,11 +23,10 @@ namespace {
 
 constexpr float MAX_PAGE_WIDTH = 640;
 constexpr float MAX_PAGE_ZOOM = 1.15f;
-/// Upright, what a tool finds or draws on the globe shows beside it.
-constexpr float UPRIGHT_TOOL = 240;
 
 /// A header and a body that takes the rest of the screen's height.
-SideBar::PanelRecipe tool(std::string titleKey, PanelWidth width, std::function<void(const PanelFrame&)> content) {
+SideBar::PanelRecipe tool(PanelId panelId, std::string titleKey, std::function<void(const PanelFrame&)> content) {
+    const PanelWidth width = widthsOf(panelId).phone;
     return [titleKey = std::move(titleKey), width, content = std::move(content)](SceneObject& root) -> decltype(auto) {
         panelSheet(root, width);
         root.add<ui::animations::MobileToolPanelScaler>({._fixedWidth = true});
@@ -91,12 +91,12 @@ void addPanels(SideBar& side, const LinkDisplay& linkDisplay) {
         yieldHeader(frame, 10);
         linkPanel(frame, linkDisplay, true);
     };
-    side.addPanel(PanelId::SEARCH, "search", tool("search.title", {320, UPRIGHT_TOOL}, search));
-    side.addPanel(PanelId::LINK, "link", tool("link.title", {320, UPRIGHT_TOOL}, link));
-    side.addPanel(PanelId::FILTERS, "layers", tool("filters.title", {290, UPRIGHT_TOOL}, filtersPanel));
+    side.addPanel(PanelId::SEARCH, "search", tool(PanelId::SEARCH, "search.title", search));
+    side.addPanel(PanelId::LINK, "link", tool(PanelId::LINK, "link.title", link));
+    side.addPanel(PanelId::FILTERS, "layers", tool(PanelId::FILTERS, "filters.title", filtersPanel));
     side.addPanel(PanelId::ABOUT_US, "info", aboutPage);
     // Until a service word shows it.
-    side.addPanel(PanelId::FOOTPRINTS, "footprint", tool("footprintPanel.title", {290, 188}, footprints))
+    side.addPanel(PanelId::FOOTPRINTS, "footprint", tool(PanelId::FOOTPRINTS, "footprintPanel.title", footprints))
         .setActive(false);
 }
 

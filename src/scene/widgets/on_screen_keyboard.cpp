@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "scene/widgets/controls.h"
 #include "ui/components/common/engine_ui_helper.h"
+#include "ui/components/layout/screen_follower.h"
 
 namespace kav::scene {
 
@@ -59,15 +60,14 @@ Button& closeKey(SceneObject& keyboard) {
 }
 
 /// Lays the lines of keys out for the way the screen is held, and has them scaled again when the screen changes.
-class Arrangement final : public Component {
+class Arrangement final : public ui::utils::ScreenFollower {
 public:
     Arrangement(SceneObject& letters, SceneObject& digits, SceneObject& close, KeyHeights keyHeights)
-        : _letters(letters), _digits(digits), _close(close), _keyHeights(keyHeights) {}
+        : ScreenFollower(screen()), _letters(letters), _digits(digits), _close(close), _keyHeights(keyHeights) {}
 
     void arrange() {
-        _screen = screen();
         _width = object().get<VirtualKeyboardScaler>().pixelWidth();
-        const bool upright = _screen.height > _screen.width;
+        const bool upright = screen().height > screen().width;
         const int firstLetterLine = upright ? 1 : 0;
         const int lastLine = firstLetterLine + LINES - 1;
         const float digitsLeft = LETTERS_WIDTH + 2 * MARGIN;
@@ -75,7 +75,7 @@ public:
         _keyHeight = upright ? _keyHeights.upright : _keyHeights.lying;
         const float lines = static_cast<float>(lastLine + 1);
         const float pixelsPerUnit = _width / (keysWidth + 2 * MARGIN);
-        if (_keyHeights.tallestMm > 0 && (_keyHeight * lines + 2 * MARGIN) * pixelsPerUnit > static_cast<float>(_screen.height) / 3) {
+        if (_keyHeights.tallestMm > 0 && (_keyHeight * lines + 2 * MARGIN) * pixelsPerUnit > static_cast<float>(screen().height) / 3) {
             const float tallest = _keyHeights.tallestMm / 10 * object().get<VirtualKeyboardScaler>().pixelsPerCm();
             _keyHeight = std::min(_keyHeight, tallest / pixelsPerUnit);
         }
@@ -100,7 +100,11 @@ public:
 private:
     void onFrame() override {
         // A touch PC forces its own density after the keys were first laid out.
-        if (screen() == _screen && object().get<VirtualKeyboardScaler>().pixelWidth() == _width) return;
+        if (object().get<VirtualKeyboardScaler>().pixelWidth() != _width) forgetScreen();
+        ScreenFollower::onFrame();
+    }
+
+    void onScreenChanged(const Screen&) override {
         arrange();
         _movedWhileOpen = transform().localPosition().y == 0;
     }
@@ -121,7 +125,6 @@ private:
     Handle<SceneObject> _digits;
     Handle<SceneObject> _close;
     KeyHeights _keyHeights;
-    Screen _screen;
     float _width = 0;
     float _keyHeight = 0;
     bool _movedWhileOpen = false;

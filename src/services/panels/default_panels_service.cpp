@@ -11,10 +11,6 @@ namespace {
 
 auto& logger = halcyra::logging::LogManager::GetLogger<DefaultPanelsService>();
 
-bool isCounted(PanelId id) {
-    return id == PanelId::FILTERS || id == PanelId::ABOUT_US || id == PanelId::SEARCH || id == PanelId::LINK;
-}
-
 std::string openingEvent(PanelId id) {
     return "main_screen_iconbar_clicked_" + core::replaceAll(core::toLower(toString(id)), "_", "") + "_icon";
 }
@@ -28,7 +24,7 @@ void DefaultPanelsService::describe(tarvo::Description<DefaultPanelsService>& ty
 void DefaultPanelsService::openPanel(PanelId panelId) {
     if (panelId == _openPanel) return;
 
-    if (isCounted(panelId)) _analyticsService->logEvent(openingEvent(panelId), std::nullopt);
+    if (traitsOf(panelId).countedOnOpening) _analyticsService->logEvent(openingEvent(panelId), std::nullopt);
     logger.Debug("Set open panel : {0}", panelId);
     openPanelChanged.raise(std::exchange(_openPanel, panelId), panelId);
 }

@@ -6,7 +6,7 @@
 
 namespace kav::services::panels {
 
-/// Also counts each opening of the filters, about, search and link panels as an analytics event.
+/// Also counts each opening of a panel that `PANELS` says is counted as an analytics event.
 class DefaultPanelsService final : public PanelsService {
 public:
     explicit DefaultPanelsService(std::shared_ptr<analytics::AnalyticsService> analyticsService)

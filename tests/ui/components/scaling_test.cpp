@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/ui/anchoring.h"
 #include "engine/ui/text.h"
 #include "ui/components/canvas_test.h"
@@ -6,6 +8,7 @@
 #include "ui/components/common/text_space_insertor.h"
 #include "ui/components/i18n/localization_manager.h"
 #include "ui/components/layout/aligners.h"
+#include "ui/components/layout/screen_follower.h"
 #include "ui/components/layout/screen_size_changed_detector.h"
 #include "ui/components/scaling/dpi_transform_scaler.h"
 #include "ui/components/scaling/ui_module_scaler.h"
@@ -86,6 +89,38 @@ TEST_F(Scaling, TurningTheScreenIsNoticedOnce) {
     engine().setScreen({800, 1280, 96});
     runFrames(2);
     EXPECT_EQ(changes, 1);
+}
+
+class HeardScreens final : public ScreenFollower {
+public:
+    std::vector<Screen> heard;
+
+private:
+    void onScreenChanged(const Screen& screen) override { heard.push_back(screen); }
+};
+
+TEST_F(Scaling, AFollowerHearsEveryChangeOnceAndWhatItMissedWhileHiddenAsItShows) {
+    auto& follower = canvas().add<HeardScreens>();
+    auto& detector = canvas().add<ScreenSizeChangedDetector>();
+    int resizes = 0;
+    detector.screenSizeChanged.add([&] { ++resizes; });
+    runFrames(2);
+    const Screen denser{1280, 800, 300};
+    engine().setScreen(denser);
+    runFrames(2);
+    EXPECT_EQ(resizes, 0) << "A density alone is no resize";
+
+    follower.setEnabled(false);
+    const Screen turned{800, 1280, 300};
+    engine().setScreen(turned);
+    runFrames(2);
+    ASSERT_EQ(follower.heard.size(), 2u);
+    follower.setEnabled(true);
+    runFrames(2);
+    ASSERT_EQ(follower.heard.size(), 3u);
+    EXPECT_EQ(follower.heard[1], denser);
+    EXPECT_EQ(follower.heard[2], turned);
+    EXPECT_EQ(resizes, 1);
 }
 
 TEST_F(Texts, TitlesAreSpacedOutByCharacter) {

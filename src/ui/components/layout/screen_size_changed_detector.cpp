@@ -5,8 +5,10 @@
 
 namespace kav::ui::utils {
 
-void ScreenSizeChangedDetector::onFrame() {
-    if (engine::screen().width == _screenWidth && engine::screen().height == _screenHeight) return;
+ScreenSizeChangedDetector::ScreenSizeChangedDetector() : ScreenFollower(engine::screen()) {}
+
+void ScreenSizeChangedDetector::onScreenChanged(const engine::Screen& screen) {
+    if (screen.width == _screenWidth && screen.height == _screenHeight) return;
     engine::console::log("Resize detected");
     recordSize();
     screenSizeChanged.raise();

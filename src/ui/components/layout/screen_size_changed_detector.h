@@ -1,18 +1,21 @@
 #pragma once
 
 #include "core/event.h"
-#include "engine/scene/component.h"
+#include "ui/components/layout/screen_follower.h"
 
 namespace kav::ui::utils {
 
-class ScreenSizeChangedDetector final : public engine::Component {
+/// Tells its listeners of a change of the screen's size in pixels; a change of density alone says nothing.
+class ScreenSizeChangedDetector final : public ScreenFollower {
 public:
+    ScreenSizeChangedDetector();
+
     /// In the first frame that sees another size in pixels.
     core::Event<> screenSizeChanged;
 
 private:
     void onCreated() override { recordSize(); }
-    void onFrame() override;
+    void onScreenChanged(const engine::Screen& screen) override;
     void recordSize();
 
     int _screenWidth = 0;

@@ -36,8 +36,7 @@ VirtualKeyboard& MobileScreenUIController::virtualKeyboardPanel() const {
 }
 
 void MobileScreenUIController::onOpenPanelChanged(PanelId, PanelId newPanel) {
-    if (newPanel == PanelId::FOOTPRINTS || newPanel == PanelId::FILTERS || newPanel == PanelId::ABOUT_US ||
-        newPanel == PanelId::SEARCH)
+    if (services::panels::traitsOf(newPanel).deselectsSatelliteOnPhone)
         _selectionService->selectOrbitalPosition(nullptr);
 }
 

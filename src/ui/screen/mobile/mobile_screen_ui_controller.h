@@ -31,7 +31,7 @@ struct MobileScreenUIControllerValues {
     engine::Handle<VirtualKeyboard> _virtualKeyboard;
 };
 
-/// The root of the layout for phones. Opening any tool but the link assistant drops the selected satellite.
+/// The root of the layout for phones. Opening a tool that `PANELS` says deselects the satellite drops it.
 class MobileScreenUIController final : public ScreenUIController, private MobileScreenUIControllerValues {
 public:
     using Values = MobileScreenUIControllerValues;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -19,13 +18,13 @@ float fieldOfViewFor(Vector2 viewportSize, float reference, float referenceAspec
 
 void FieldOfViewFitter::onEnabled() {
     if (_reference == 0) _reference = _cameras.front()->fieldOfView();
-    _fittedTo = Vector2(0);
-    onFrame();
+    // The cameras are fitted again each time it is enabled.
+    forgetScreen();
+    ScreenFollower::onEnabled();
 }
 
-void FieldOfViewFitter::onFrame() {
-    const Vector2 size(screen().width, screen().height);
-    if (std::exchange(_fittedTo, size) == size) return;
+void FieldOfViewFitter::onScreenChanged(const Screen& screen) {
+    const Vector2 size(screen.width, screen.height);
     for (const auto& camera : _cameras) camera->setFieldOfView(fieldOfViewFor(size, _reference, _referenceAspect));
 }
 

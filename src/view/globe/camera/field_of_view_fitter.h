@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/geometry/math.h"
-#include "engine/scene/component.h"
+#include "ui/components/layout/screen_follower.h"
 
 namespace engine {
 class Camera;
@@ -22,17 +22,16 @@ struct FieldOfViewFitterValues {
 
 /// Widens the field of view of cameras that draw over the whole screen when the screen is narrower than the one that
 /// the scene was placed for, so that the globe keeps its room across it; an upright screen would crop it.
-class FieldOfViewFitter final : public engine::Component, private FieldOfViewFitterValues {
+class FieldOfViewFitter final : public ui::utils::ScreenFollower, private FieldOfViewFitterValues {
 public:
     using Values = FieldOfViewFitterValues;
     explicit FieldOfViewFitter(Values values) : Values(std::move(values)) {}
 
 private:
     void onEnabled() override;
-    void onFrame() override;
+    void onScreenChanged(const engine::Screen& screen) override;
 
     float _reference = 0;
-    engine::Vector2 _fittedTo{0};
 };
 
 }  // namespace kav::view::orbitalPage::camera
