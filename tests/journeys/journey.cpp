@@ -12,8 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/canvas.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/canvas.h"
 #include "recipes/scene.h"
 
 namespace journeys {

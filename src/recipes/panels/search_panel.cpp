@@ -93,7 +93,8 @@ LayoutElement& searchPanel(const PanelFrame& frame) {
                                       {SearchPanel::BAND_KU, "search.ku_band"},
                                       {SearchPanel::BAND_KA, "search.ka_band"}});
 
-    SceneObject& places = column(results, "found places", {.padding = Padding::symmetric(theme::PADDING, PLACES_PADDING)});
+    SceneObject& places =
+        column(results, "found places", {.padding = Padding::symmetric(theme::PADDING, PLACES_PADDING)});
     places.setActive(false);
     rule(places, Edge::Bottom);
     ComboBox& placeChoice = comboBox(places, "places");

@@ -75,7 +75,8 @@ public:
         _keyHeight = upright ? _keyHeights.upright : _keyHeights.lying;
         const float lines = static_cast<float>(lastLine + 1);
         const float pixelsPerUnit = _width / (keysWidth + 2 * MARGIN);
-        if (_keyHeights.tallestMm > 0 && (_keyHeight * lines + 2 * MARGIN) * pixelsPerUnit > static_cast<float>(screen().height) / 3) {
+        if (_keyHeights.tallestMm > 0 &&
+            (_keyHeight * lines + 2 * MARGIN) * pixelsPerUnit > static_cast<float>(screen().height) / 3) {
             const float tallest = _keyHeights.tallestMm / 10 * object().get<VirtualKeyboardScaler>().pixelsPerCm();
             _keyHeight = std::min(_keyHeight, tallest / pixelsPerUnit);
         }
