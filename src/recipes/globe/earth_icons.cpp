@@ -101,7 +101,8 @@ SiteEarthIconValues siteParts(SceneObject& icon, EarthIconType type, const std::
         ._background = halo,
         ._margin = 8,
     });
-    return {.view = {._text = text, ._image = disc, ._iconType = type}, ._earthIconSelectionController = selection};
+    return {.view = {._text = text, ._image = disc, ._iconType = type, ._cutBeforeAPanel = true},
+            ._earthIconSelectionController = selection};
 }
 
 EarthIconView& office(SceneObject& parent) {

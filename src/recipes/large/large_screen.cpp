@@ -29,6 +29,8 @@ namespace {
 constexpr float SAFE_AREA_MARGIN = 16;
 constexpr float TOUCH_PC_KEYBOARD_DPI = 150;
 constexpr Vector2 PLACED_FOR{1280, 800};
+/// Keys no taller than a finger needs leave a dense tablet's search panel room for its results above them.
+constexpr KeyHeights LARGE_KEYS{.tallestMm = 7};
 
 /// Rows of 44 units are 7 mm high and body text of 14 units is 7 pt at this density, where screens are enlarged.
 /// A screen keeps room for the panels' height, so that a small one stays usable at the cost of smaller type.
@@ -96,7 +98,7 @@ LargeScreen largeScreen(SceneObject& parent, const ScreenLinks& links, const Sta
     toolPanel(bar, PanelId::FILTERS, "layers", "filters.title", filtersPanel);
     toolPanel(bar, PanelId::ABOUT_US, "info", "about.title", aboutPanel);
 
-    const OnScreenKeyboard keys = onScreenKeyboard(canvas);
+    const OnScreenKeyboard keys = onScreenKeyboard(canvas, LARGE_KEYS);
     adjustForTouchPCs(canvas, bar, keys);
     auto& controller = canvas.add<ui::screen::LargeScreenScreenUIController>({
         ._toolbarController = bar.root.add<ui::screen::toolbar::ToolbarController>(bar.tools),

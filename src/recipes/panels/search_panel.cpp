@@ -17,7 +17,9 @@ namespace {
 
 constexpr float BENEATH_FIELD = 8;
 constexpr float PLACE_ZOOM_LEVEL = 0.7f;
-constexpr float MIN_RESULTS_HEIGHT = 4 * theme::ROW;
+constexpr float PLACES_PADDING = 8;
+/// The band tabs and three results, of which the place chooser, with its padding, may be one.
+constexpr float MIN_RESULTS_HEIGHT = 4 * theme::ROW + 2 * PLACES_PADDING;
 constexpr float MAX_NOTICE_HEIGHT = 5 * theme::ROW;
 /// Leaves room for the on-screen keyboard, and for the near side of the orbit.
 constexpr float BOTTOM_MARGIN = 184;
@@ -91,7 +93,8 @@ LayoutElement& searchPanel(const PanelFrame& frame) {
                                       {SearchPanel::BAND_KU, "search.ku_band"},
                                       {SearchPanel::BAND_KA, "search.ka_band"}});
 
-    SceneObject& places = column(results, "found places", {.padding = Padding::symmetric(theme::PADDING, 8)});
+    SceneObject& places =
+        column(results, "found places", {.padding = Padding::symmetric(theme::PADDING, PLACES_PADDING)});
     places.setActive(false);
     rule(places, Edge::Bottom);
     ComboBox& placeChoice = comboBox(places, "places");

@@ -1,5 +1,6 @@
 #include "recipes/widgets/on_screen_keyboard.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/engine.h"
@@ -66,13 +67,21 @@ public:
         : ScreenFollower(screen()), _letters(letters), _digits(digits), _close(close), _keyHeights(keyHeights) {}
 
     void arrange() {
+        _width = object().get<VirtualKeyboardScaler>().pixelWidth();
         const bool upright = screen().height > screen().width;
-        _keyHeight = upright ? _keyHeights.upright : _keyHeights.lying;
         const int firstLetterLine = upright ? 1 : 0;
         const int lastLine = firstLetterLine + LINES - 1;
         const float digitsLeft = LETTERS_WIDTH + 2 * MARGIN;
-        const Vector2 keysSize(upright ? LETTERS_WIDTH : digitsLeft + DIGITS_WIDTH,
-                               _keyHeight * static_cast<float>(lastLine + 1));
+        const float keysWidth = upright ? LETTERS_WIDTH : digitsLeft + DIGITS_WIDTH;
+        _keyHeight = upright ? _keyHeights.upright : _keyHeights.lying;
+        const float lines = static_cast<float>(lastLine + 1);
+        const float pixelsPerUnit = _width / (keysWidth + 2 * MARGIN);
+        if (_keyHeights.tallestMm > 0 &&
+            (_keyHeight * lines + 2 * MARGIN) * pixelsPerUnit > static_cast<float>(screen().height) / 3) {
+            const float tallest = _keyHeights.tallestMm / 10 * object().get<VirtualKeyboardScaler>().pixelsPerCm();
+            _keyHeight = std::min(_keyHeight, tallest / pixelsPerUnit);
+        }
+        const Vector2 keysSize(keysWidth, _keyHeight * lines);
         rect().setSizeDelta(keysSize + 2 * MARGIN);
 
         for (int i = 0; i < LINES; ++i) {
@@ -91,6 +100,12 @@ public:
     }
 
 private:
+    void onFrame() override {
+        // A touch PC forces its own density after the keys were first laid out.
+        if (object().get<VirtualKeyboardScaler>().pixelWidth() != _width) forgetScreen();
+        ScreenFollower::onFrame();
+    }
+
     void onScreenChanged(const Screen&) override {
         arrange();
         _movedWhileOpen = transform().localPosition().y == 0;
@@ -112,6 +127,7 @@ private:
     Handle<SceneObject> _digits;
     Handle<SceneObject> _close;
     KeyHeights _keyHeights;
+    float _width = 0;
     float _keyHeight = 0;
     bool _movedWhileOpen = false;
 };

@@ -15,6 +15,9 @@ struct OnScreenKeyboard {
 struct KeyHeights {
     float upright = 84;
     float lying = 54;
+    /// In millimetres, the tallest they may be where the keyboard would cover more than a third of the screen's height;
+    /// none when 0.
+    float tallestMm = 0;
 };
 OnScreenKeyboard onScreenKeyboard(engine::SceneObject& canvas, KeyHeights keyHeights = {});
 
