@@ -6,7 +6,6 @@
 #include "recipes/panels/toolbar_button.h"
 #include "ui/components/animations/tool_panel_animation_controller.h"
 #include "ui/components/animations/white_line_angle_controller.h"
-#include "ui/components/common/engine_ui_helper.h"
 #include "ui/screen/root/quit_button.h"
 #include "ui/screen/toolbar/line_stretcher.h"
 #include "ui/screen/toolbar/tool_panel_proxy.h"

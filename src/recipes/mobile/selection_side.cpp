@@ -1,6 +1,5 @@
 #include "recipes/mobile/selection_side.h"
 
-#include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_clip.h"
 #include "recipes/panel_widths.h"

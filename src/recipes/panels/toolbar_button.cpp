@@ -1,16 +1,12 @@
 #include "recipes/panels/toolbar_button.h"
 
-#include "engine/tween/tweens.h"
 #include "engine/ui/layout/layout_element.h"
 #include "ui/screen/toolbar/lit_while_open.h"
-#include "ui/screen/toolbar/toolbar_controller.h"
 
 namespace kav::recipes {
 
 using ui::screen::PanelId;
-using ui::screen::ToolPanel;
 using ui::screen::toolbar::ToolbarButton;
-using ui::screen::toolbar::ToolbarController;
 
 namespace {
 
