@@ -9,8 +9,8 @@
 #include "engine/platform/console.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "scene/globe/earth_icons.h"
-#include "scene/globe/satellite_markers.h"
+#include "recipes/globe/earth_icons.h"
+#include "recipes/globe/satellite_markers.h"
 #include "services/icons/earth_icon_manager.h"
 #include "support/fleet/fleet_test.h"
 #include "ui/components/common/mobile_detector.h"
@@ -63,7 +63,7 @@ struct Globe {
 
 void names(benchmark::State& state) {
     Globe globe;
-    globe.services.context.InjectDependencies(scene::earthIcons(globe.canvas, globe.camera));
+    globe.services.context.InjectDependencies(recipes::earthIcons(globe.canvas, globe.camera));
     for (int i = 0; i < state.range(0); ++i) {
         const std::string name = std::to_string(i);
         const model::Coordinate place(static_cast<float>(i % 41) - 10, static_cast<float>(i % 43) - 21);
@@ -82,7 +82,7 @@ void markers(benchmark::State& state) {
         positions.push_back(std::make_shared<model::OrbitalPosition>(model::OrbitalPosition::List{satellite}));
     }
     globe.services.fleet.orbitalPositions = std::make_shared<model::OrbitalPositions>(std::move(positions));
-    globe.services.context.InjectDependencies(scene::satelliteArc(globe.canvas, globe.camera));
+    globe.services.context.InjectDependencies(recipes::satelliteArc(globe.canvas, globe.camera));
     globe.measureFrames(state);
 }
 

@@ -4,7 +4,7 @@
 set(KAV_LAYER_FOLDERS
     core engine/image engine engine/triangulation engine/net engine/text engine/render engine/touch engine/ui
     engine/player infrastructure/logging async infrastructure model services ui/components view/globe ui/screen app
-    scene)
+    recipes)
 
 # Sets <result> to the position in KAV_LAYER_FOLDERS of the innermost layer holding <path> (relative to src/), or -1.
 function(kav_layer_of path result)

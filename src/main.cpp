@@ -1,6 +1,6 @@
 #include "engine/player/player.h"
-#include "scene/scene.h"
+#include "recipes/scene.h"
 
 int main(int argc, char** argv) {
-    return engine::play(kav::scene::application(), argc, argv);
+    return engine::play(kav::recipes::application(), argc, argv);
 }

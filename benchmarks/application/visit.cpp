@@ -8,7 +8,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
-#include "scene/scene.h"
+#include "recipes/scene.h"
 
 namespace benchmarks {
 
@@ -28,7 +28,7 @@ double now() {
 }  // namespace
 
 Visit::Visit(const std::string& folder, const std::string& content)
-    : _server(0, content), _launchedAt(now()), _app(kav::scene::buildScene, settings(folder)) {}
+    : _server(0, content), _launchedAt(now()), _app(kav::recipes::buildScene, settings(folder)) {}
 
 engine::DriverSettings Visit::settings(const std::string& folder) const {
     _server.writeResources(folder + "/resources");

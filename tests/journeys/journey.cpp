@@ -1,16 +1,20 @@
 #include "journeys/journey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "app/main_component.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "drive/targets.h"
 #include "engine/platform/analytics_sdk.h"
 #include "engine/render/camera.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/resources.h"
-#include "scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "recipes/scene.h"
 
 namespace journeys {
 
@@ -78,7 +82,7 @@ void Journey::start(const Device& device, std::vector<std::string> arguments) {
     };
     const auto adjust = [this](engine::Platform& platform) { platform.workingFolder = folder.path(); };
     app = std::make_unique<engine::Driver>(
-        kav::scene::buildScene,
+        kav::recipes::buildScene,
         engine::DriverSettings{.options = options, .dataFolder = dataFolder(), .adjustPlatform = adjust});
 }
 
@@ -96,6 +100,34 @@ std::vector<std::string> Journey::analyticsEvents() const {
 
 tarvo::TarvoContext& Journey::context() const {
     return core::required(component<kav::view::Main>().context, "The root container");
+}
+
+int Journey::searchResultsAboveTheKeyboard() const {
+    const auto placeOf = [&](const std::string& name) {
+        return engine::screenRectOf(core::required(app->findObject(name), name.c_str()).rect());
+    };
+    const float keyboardTop = placeOf("virtual keyboard").max().y;
+    const engine::Rect list = placeOf("search results");
+    int shown = app->findObject("found places") && placeOf("found places").y >= keyboardTop ? 1 : 0;
+    for (const engine::SceneObject* row : engine::objectsBeneath(*app->findObject("search results"))) {
+        const engine::Rect place = engine::screenRectOf(row->rect());
+        if (row->name().find(" row") != std::string::npos && !row->name().starts_with("over") &&
+            place.y >= std::max(keyboardTop, list.y) - 1 && place.max().y <= list.max().y + 1)
+            ++shown;
+    }
+    return shown;
+}
+
+void Journey::expectTouchesAboveTheKeyboard(const std::vector<std::string>& buttons) const {
+    const float keyboardTop =
+        engine::screenRectOf(core::required(app->findObject("virtual keyboard"), "The keyboard").rect()).max().y;
+    for (const std::string& button : buttons) {
+        const auto target = engine::objectTarget(app->engine().root(), button);
+        ASSERT_TRUE(target) << button;
+        if (target->area.max().y > keyboardTop) {
+            EXPECT_EQ(target->reach, engine::Target::Reach::Responsive) << button;
+        }
+    }
 }
 
 }  // namespace journeys

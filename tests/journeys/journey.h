@@ -64,6 +64,11 @@ protected:
     /// Those of this launch, as the analytics log has them: "name : key=value". Failed requests are left out.
     std::vector<std::string> analyticsEvents() const;
 
+    /// The rows of the search panel's results, and the place chooser, that show above the on-screen keyboard.
+    int searchResultsAboveTheKeyboard() const;
+    /// Each of these buttons that is not under the on-screen keyboard takes a tap.
+    void expectTouchesAboveTheKeyboard(const std::vector<std::string>& buttons) const;
+
     tarvo::TarvoContext& context() const;
     template <class T>
     T& service() const {

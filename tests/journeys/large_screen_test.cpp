@@ -359,6 +359,27 @@ TEST_F(LargeScreen, TheQuitButtonIsThereOnlyWhenTheSettingsAskForIt) {
     EXPECT_TRUE(app->engine().quitRequested());
 }
 
+TEST_F(LargeScreen, WhileTypingOnATabletThreeResultsShowAndEveryButtonThatShowsTakesTouches) {
+    writeResource("applicationSettings.json", R"({"showQuitButton": true})");
+    for (const Device& tablet :
+         {SMALL_TABLET, UPRIGHT_SMALL_TABLET, Device{PlatformId::Android, SMALL_TABLET.size, 96}}) {
+        SCOPED_TRACE(testing::PrintToString(tablet));
+        launch(tablet);
+        open("SEARCH");
+        app->tapObject("search field");
+        app->type("par");
+        app->waitText("Fenland");
+        app->wait(1);
+        EXPECT_GE(searchResultsAboveTheKeyboard(), 3);
+        expectTouchesAboveTheKeyboard(
+            {"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"});
+        const auto millimetres = [](float pixels) { return pixels / engine::screen().dpi * 25.4f; };
+        EXPECT_GE(millimetres(placeOf("Enter").height), 7 - 0.01f) << "keys";
+        EXPECT_GE(millimetres(placeOf("categories").height), 7 - 0.01f) << "rows";
+        app->key(engine::Key::Escape);
+    }
+}
+
 constexpr const char* DESCRIPTION =
     "The flagship of the fleet. From the heart of the arc, KAV-7 brings television to forty million homes in Europe "
     "and carries data networks across Africa and the Gulf.";

@@ -1,7 +1,7 @@
 #include "engine/image/bitmap.h"
 #include "engine/ui/controls/slider.h"
 #include "journeys/journey.h"
-#include "scene/theme.h"
+#include "recipes/theme.h"
 #include "services/selection/selection_service.h"
 #include "view/globe/camera/camera_position_controller.h"
 #include "view/globe/footprints/footprint_surface.h"
@@ -9,7 +9,7 @@
 namespace journeys {
 namespace {
 
-namespace theme = kav::scene::theme;
+namespace theme = kav::recipes::theme;
 using kav::services::selectionService::SelectionService;
 using kav::view::orbitalPage::camera::CameraPositionController;
 using kav::view::orbitalPage::footprints::FootprintSurface;

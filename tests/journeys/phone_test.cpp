@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "drive/targets.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/rect_transform.h"
@@ -109,10 +108,17 @@ protected:
         EXPECT_GT(globe.width, 200) << "the globe is fitted, not lost";
     }
 
-    /// A label on the globe shows whole in the gap, and beneath nothing that stands on either side.
-    void expectOnTheGlobe(const std::string& label) const {
+    /// A label on the globe shows whole in the gap, or cut short in an ellipsis where so allowed, and beneath nothing
+    /// that stands on either side.
+    void expectOnTheGlobe(const std::string& label, bool mayBeCut = false) const {
         const auto& texts = engine::RenderSystem::current().visibleTexts();
-        const auto shown = std::ranges::find_if(texts, [&](const auto& text) { return text.text == label; });
+        const auto cutFrom = [&](const std::string& text) {
+            const std::string_view ellipsis = "…";
+            return mayBeCut && text.size() > ellipsis.size() + 1 && text.ends_with(ellipsis) &&
+                   label.starts_with(text.substr(0, text.size() - ellipsis.size()));
+        };
+        const auto shown =
+            std::ranges::find_if(texts, [&](const auto& text) { return text.text == label || cutFrom(text.text); });
         ASSERT_NE(shown, texts.end()) << label;
         const Rect area = shown->screenBounds;
         EXPECT_GE(area.x, viewport().x) << label;
@@ -376,6 +382,8 @@ TEST_F(Phone, UprightTheGlobeShowsBesideEachPanelWhatWasAskedFor) {
     expectOnTheRight("LINK");
     expectTheGlobeInTheGap();
     expectOnTheGlobe("EAST AFRICA");
+    // Whatever its length, the name of the teleport that serves the link ends before the panel.
+    expectOnTheGlobe("Tagus", true);
 }
 
 TEST_F(Phone, UprightASiteFoundInTheSearchShowsBesideItsPanelAndNotUnderTheStrip) {
@@ -449,25 +457,9 @@ TEST_F(Phone, WhileTypingThreeResultsShowAndEveryButtonThatShowsTakesTouches) {
         app->waitText("Fenland");
         app->wait(1);
 
-        const float keyboardTop = placeOf("virtual keyboard").max().y;
-        const Rect list = placeOf("search results");
-        int resultsShown = app->findObject("found places") && placeOf("found places").y >= keyboardTop ? 1 : 0;
-        for (const engine::SceneObject* row : engine::objectsBeneath(*app->findObject("search results"))) {
-            const Rect place = engine::screenRectOf(row->rect());
-            if (row->name().find(" row") != std::string::npos && !row->name().starts_with("over") &&
-                place.y >= std::max(keyboardTop, list.y) - 1 && place.max().y <= list.max().y + 1)
-                ++resultsShown;
-        }
-        EXPECT_GE(resultsShown, 3);
-
-        for (const std::string button :
-             {"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"}) {
-            const auto target = engine::objectTarget(app->engine().root(), button);
-            ASSERT_TRUE(target) << button;
-            if (target->area.max().y > keyboardTop) {
-                EXPECT_EQ(target->reach, engine::Target::Reach::Responsive) << button;
-            }
-        }
+        EXPECT_GE(searchResultsAboveTheKeyboard(), 3);
+        expectTouchesAboveTheKeyboard(
+            {"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"});
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
-#include "scene/theme.h"
+#include "recipes/theme.h"
 #include "services/selection/selection_service.h"
 #include "ui/components/toggles/checkbox.h"
 #include "view/globe/camera/camera_position_controller.h"
@@ -335,7 +335,7 @@ TEST_P(FootprintRows, SayInTheirOneLineWhichFootprintCouldNotBeLoadedUntilItIsTi
     app->tapObject(ROW);
     app->waitText("Could not load Europe Ku-band");
     EXPECT_FALSE(box().isChecked());
-    EXPECT_EQ(line().color(), kav::scene::theme::QUIET);
+    EXPECT_EQ(line().color(), kav::recipes::theme::QUIET);
     EXPECT_EQ(line().layout().lineCount(), 1);
 
     fillAgain();
@@ -347,7 +347,7 @@ TEST_P(FootprintRows, SayInTheirOneLineWhichFootprintCouldNotBeLoadedUntilItIsTi
     app->waitText("EUROPE");
     fillAgain();
     EXPECT_EQ(line().text(), "Europe Ku-band");
-    EXPECT_EQ(line().color(), kav::scene::theme::TEXT);
+    EXPECT_EQ(line().color(), kav::recipes::theme::TEXT);
     EXPECT_TRUE(box().isChecked());
 }
 

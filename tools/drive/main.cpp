@@ -4,7 +4,7 @@
 #include "core/files.h"
 #include "drive/driver.h"
 #include "drive/script.h"
-#include "scene/scene.h"
+#include "recipes/scene.h"
 
 int main(int argc, char** argv) {
     const engine::Usage usage{
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         const std::string& path = options.words.back();
         std::istringstream file(path == "-" ? "" : core::readFile(path));
 
-        const engine::Application application = kav::scene::application();
+        const engine::Application application = kav::recipes::application();
         engine::Driver driver(application.scene, {.options = options,
                                                   .dataFolder = engine::dataFolderOf(application),
                                                   .drawing = engine::Drawing::EveryChange});

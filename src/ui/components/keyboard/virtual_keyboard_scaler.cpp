@@ -11,11 +11,22 @@ namespace kav::ui::utils::components::virtualKeyboard {
 
 using namespace engine;
 
+float VirtualKeyboardScaler::pixelsPerCm() const {
+    return forceDpi.value_or(screen().dpi) / PhysicalSizeUIModuleScaler::INCH_TO_CM;
+}
+
+float VirtualKeyboardScaler::pixelWidth() const {
+    return std::min(_maxSizeCm * pixelsPerCm(), static_cast<float>(screen().width));
+}
+
+float VirtualKeyboardScaler::pixelHeight() const {
+    return rect().width() == 0 ? 0 : pixelWidth() * rect().height() / rect().width();
+}
+
 void VirtualKeyboardScaler::onFrame() {
     if (rect().width() == 0) return;
 
-    const float pixelsPerCm = forceDpi.value_or(screen().dpi) / PhysicalSizeUIModuleScaler::INCH_TO_CM;
-    const float pixels = std::min(_maxSizeCm * pixelsPerCm, static_cast<float>(screen().width));
+    const float pixels = pixelWidth();
     const SceneObject* parent = object().parent();
     const float pixelsPerUnit = parent ? parent->transform().worldScale().x : 1;
     const float scale = pixels / pixelsPerUnit / rect().width();

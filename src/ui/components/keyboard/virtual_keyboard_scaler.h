@@ -14,6 +14,12 @@ public:
     /// In place of the screen's density.
     std::optional<float> forceDpi;
 
+    /// The keyboard's width on the screen, in pixels.
+    float pixelWidth() const;
+    /// The keyboard's height on the screen once scaled, in pixels.
+    float pixelHeight() const;
+    float pixelsPerCm() const;
+
 private:
     void onFrame() override;
 

@@ -18,7 +18,8 @@ struct SearchPanelHeightControllerValues {
 };
 
 /// Each time it is enabled, gives the list the height that the nearest PanelsSafeArea leaves it. Where that is too
-/// little, it shrinks the whole panel through the nearest UIModuleScaler.
+/// little, it shrinks the whole panel through the nearest UIModuleScaler, into what the on-screen keyboard of its
+/// canvas, once open, leaves of the area.
 class SearchPanelHeightController final : public engine::Component, private SearchPanelHeightControllerValues {
 public:
     using Values = SearchPanelHeightControllerValues;

@@ -1,6 +1,9 @@
 #include "view/globe/icons/earth_icon_view.h"
 
+#include <cmath>
+
 #include "core/text.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -32,6 +35,7 @@ void EarthIconView::setup(const IconDescriptionPtr& iconDescription) {
     std::string label = iconDescription->label.value_or("");
     object().setName(core::toLower(toString(iconDescription->type)) + " - " + label);
     if (_upperCase) label = core::toUpper(label);
+    _label = label;
     if (_text)
         _text->setText(std::move(label));
     else if (_simpleText)
@@ -78,6 +82,25 @@ void EarthIconView::update(const Camera& camera, float deltaTime) {
     Vector2 position = pixelFromScreenCenter(screenPoint);
     if (_pixelPerfect) position = {std::rint(position.x), std::rint(position.y)};
     transform().setLocalPosition({position, screenPoint.z});
+
+    const float gapEnd = camera.pixelRect().max().x;
+    if (_cutBeforeAPanel && _text) cutTextBefore(gapEnd < static_cast<float>(screen().width) ? gapEnd : INFINITY);
+}
+
+void EarthIconView::cutTextBefore(float edge) const {
+    // The parent's units are pixels from the centre of the screen.
+    const Transform& parent = object().parent()->transform();
+    const auto end = [&] {
+        return parent.inverseTransformPoint(_text->textMesh().bounds().max).x + static_cast<float>(screen().width) / 2;
+    };
+    _text->setText(_label);
+    if (_text->anchor() != TextAnchor::MiddleLeft || end() <= edge) return;
+    std::string kept = _label;
+    while (!kept.empty() && end() > edge) {
+        while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
+        if (!kept.empty()) kept.pop_back();
+        _text->setText(core::trim(kept) + "…");
+    }
 }
 
 void EarthIconView::destroy() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/errors.h"
 #include "engine/scene/component.h"
 #include "view/globe/icons/icon_alpha_computers.h"
@@ -27,6 +29,8 @@ struct EarthIconViewValues {
     EarthIconViewFadeParameters _fadeParameters;
     bool _upperCase = false;
     bool _pixelPerfect = true;
+    /// A label that would run under a panel beside the globe ends in an ellipsis before it.
+    bool _cutBeforeAPanel = false;
 };
 
 /// A flat picture and label that follow a point of the globe. Its parent's units are pixels from the centre of the
@@ -78,6 +82,9 @@ private:
     engine::Vector3 _worldPosition{0};
     IconAlphaComputerPtr _iconAlphaComputer;
     float _shownAlpha = 0;
+    std::string _label;  ///< Whole, as it is set up.
+
+    void cutTextBefore(float edge) const;
     float _referenceX = 0;
 };
 

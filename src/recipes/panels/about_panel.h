@@ -1,0 +1,9 @@
+#pragma once
+
+#include "recipes/panels/panel_frame.h"
+
+namespace kav::recipes {
+
+void aboutPanel(const PanelFrame& frame);
+
+}  // namespace kav::recipes
