@@ -58,7 +58,15 @@ TaskPtr<std::string> DiskLocalCache::storeDataAsync(const std::string& path, cor
 }
 
 void DiskLocalCache::Clear() {
-    fs::remove_all(_basePath);
+    // A worker may be storing a file while the folder is emptied; what it adds meanwhile goes on the next pass.
+    constexpr int PASSES = 10;
+    for (int pass = 1;; ++pass) {
+        std::error_code error;
+        fs::remove_all(_basePath, error);
+        if (!error) return;
+        if (pass == PASSES || error != std::errc::directory_not_empty)
+            throw fs::filesystem_error("Cannot clear the stored data", _basePath, error);
+    }
 }
 
 std::string DiskLocalCache::fullPathOf(const std::string& path) const {
