@@ -88,6 +88,12 @@ report "The same for 200,000 points" "${value[largeFootprintShown]}" 2 s
 report "Peak memory with both" "${value[footprintMemory]}" 300 MiB
 report "Memory while they are ticked" "${value[footprintHeld]}" 300 MiB
 
+# Ragged footprints, whose every point is drawn.
+measure ragged
+report "The same two, ragged: 200,000 points from its tick" "${value[largeFootprintShown]}" 2 s
+report "Peak memory with both" "${value[footprintMemory]}" 300 MiB
+report "Memory while they are ticked" "${value[footprintHeld]}" 300 MiB
+
 mkdir "$XDG_DATA_HOME"
 mv "$scratch/sample/data" "$XDG_DATA_HOME/kav-satellites"
 watch_untouched_window

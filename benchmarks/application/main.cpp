@@ -1,4 +1,4 @@
-// Times the whole application: bench-application sample|large|footprint EMPTY_FOLDER, or again SAMPLE_FOLDER
+// Times the whole application: bench-application sample|large|footprint|ragged EMPTY_FOLDER, or again SAMPLE_FOLDER
 // Writes one line for each figure to the folder's file "figures": its name, its value and perhaps a remark. ./bench
 // holds them against their targets. "again" launches once more on what "sample" left in its folder.
 
@@ -100,9 +100,9 @@ std::string largeFleet(const std::string& folder) {
     return figure("largeLogic", visit.turnGlobe().logicMs);
 }
 
-void writeLobedFootprint(const std::string& file, int points) {
+void writeLobedFootprint(const std::string& file, int points, bool ragged) {
     std::string ring;
-    for (const kav::model::Coordinate point : lobedRing(points))
+    for (const kav::model::Coordinate point : lobedRing(points, ragged))
         ring += fmt::format("{}[{:.5f},{:.5f}]", ring.empty() ? "" : ",", point.longitude, point.latitude);
     core::writeFile(file, R"({"type":"FeatureCollection","labels":[{"coordinates":[15,50],"value":"LOBES"}],)"
                           R"("features":[{"type":"Feature","properties":{"largest_footprint":[{"index":"0"}]},)"
@@ -111,12 +111,12 @@ void writeLobedFootprint(const std::string& file, int points) {
 }
 
 /// Serves the sample fleet with two footprints of KAV-7 as large as real ones get, and ticks the smaller, then the
-/// larger, which is as large as the largest that a server may send.
-std::string largeFootprints(const std::string& folder) {
+/// larger, which is as large as the largest that a server may send. Ragged ones have no point that may be left out.
+std::string largeFootprints(const std::string& folder, bool ragged) {
     const std::string content = folder + "/content";
     std::filesystem::copy(sample::SampleServer::builtContent(), content, std::filesystem::copy_options::recursive);
-    writeLobedFootprint(content + "/assets/contours/kav-7-africa-c.json", 20'000);
-    writeLobedFootprint(content + "/assets/contours/kav-7-europe-ku.json", 200'000);
+    writeLobedFootprint(content + "/assets/contours/kav-7-africa-c.json", 20'000, ragged);
+    writeLobedFootprint(content + "/assets/contours/kav-7-europe-ku.json", 200'000, ragged);
 
     Visit visit(folder, content);
     visit.startUp();
@@ -128,6 +128,14 @@ std::string largeFootprints(const std::string& folder) {
            figure("footprintMemory", statusMib("VmHWM:")) + figure("footprintHeld", statusMib("VmRSS:"));
 }
 
+std::string smoothFootprints(const std::string& folder) {
+    return largeFootprints(folder, false);
+}
+
+std::string raggedFootprints(const std::string& folder) {
+    return largeFootprints(folder, true);
+}
+
 }  // namespace
 }  // namespace benchmarks
 
@@ -135,12 +143,14 @@ int main(int argc, char** argv) try {
     const std::string_view fleet = argc == 3 ? argv[1] : "";
     const auto measure = fleet == "sample"      ? benchmarks::sampleFleetAndSlowServer
                          : fleet == "large"     ? benchmarks::largeFleet
-                         : fleet == "footprint" ? benchmarks::largeFootprints
+                         : fleet == "footprint" ? benchmarks::smoothFootprints
+                         : fleet == "ragged"    ? benchmarks::raggedFootprints
                          : fleet == "again"     ? benchmarks::laterLaunch
                                                 : nullptr;
     if (!measure)
         throw core::ArgumentError(
-            "Usage: bench-application sample|large|footprint EMPTY_FOLDER, or bench-application again SAMPLE_FOLDER");
+            "Usage: bench-application sample|large|footprint|ragged EMPTY_FOLDER, or bench-application again "
+            "SAMPLE_FOLDER");
     const std::string folder = argv[2];
     core::writeFile(folder + "/figures", measure(folder));
 } catch (const std::exception& error) {

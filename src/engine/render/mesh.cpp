@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/errors.h"
+
 namespace engine {
 
 template <class Channel>
@@ -11,6 +13,21 @@ void Mesh::replace(Channel& channel, Channel& content) {
     channel = std::move(content);
     _gpu = {};
     markChanged();
+}
+
+void Mesh::requireReadable() const {
+    if (!isReadable()) throw core::InvalidOperationError("The mesh is not readable");
+}
+
+void Mesh::dropChannels() const {
+    if (isReadable()) return;
+    // Swapped out, so that their memory goes too.
+    std::vector<Vector3>().swap(_vertices);
+    std::vector<Vector3>().swap(_normals);
+    std::vector<Vector4>().swap(_tangents);
+    std::vector<Vector2>().swap(_uv);
+    std::vector<Vector2>().swap(_uv2);
+    std::vector<int>().swap(_triangles);
 }
 
 void Mesh::setVertices(std::vector<Vector3> vertices) {
@@ -37,6 +54,7 @@ void Mesh::setUv2(std::vector<Vector2> uv2) {
 
 void Mesh::setTriangles(std::vector<int> triangles) {
     replace(_triangles, triangles);
+    _indexCount = _triangles.size();
 }
 
 bool Mesh::isConsistent() const {

@@ -89,6 +89,52 @@ TEST_F(Cameras, GiveShadersTheirValuesTexturesAndLight) {
     EXPECT_TRUE(shows(0, 0, BLACK));
 }
 
+TEST_F(Cameras, DrawAMeshThatLetsGoOfItsChannelsAsTheyDrawAReadableOne) {
+    writeResource("shaders/channels.glsl", R"(
+        varying vec4 seen;
+        #ifdef VERTEX
+        void main() { seen = vec4(uv, normal.x, uv2.y); gl_Position = _ObjectToClip * vec4(position, 1.0); }
+        #else
+        void main() { pixel = vec4(seen.xyz, 1.0) * seen.w; }
+        #endif)");
+    flatCamera();
+    // A pixel's square each, some pieces of an upload's worth of vertices, each with channels of its own.
+    const auto squares = [](MeshOptions options) {
+        auto mesh = std::make_shared<Mesh>(options);
+        std::vector<Vector3> vertices, normals;
+        std::vector<Vector2> uv, uv2;
+        std::vector<int> triangles;
+        for (int y = -40; y < 40; ++y)
+            for (int x = -80; x < 80; ++x) {
+                const int first = static_cast<int>(vertices.size());
+                for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+                    vertices.emplace_back(Vector2(x, y) + corner, 0);
+                    uv.emplace_back((x + 80) / 160.f, (y + 40) / 80.f);
+                    normals.emplace_back((x + y) % 2 ? 1 : 0, 0, 0);
+                    uv2.emplace_back(0, 1);
+                }
+                for (const int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + corner);
+            }
+        mesh->setVertices(std::move(vertices));
+        mesh->setNormals(std::move(normals));
+        mesh->setUv(std::move(uv));
+        mesh->setUv2(std::move(uv2));
+        mesh->setTriangles(std::move(triangles));
+        return mesh;
+    };
+    const auto material = std::make_shared<Material>(Shader{"channels"});
+    auto& renderer = at({0, 0, 0}).add<MeshRenderer>({squares({}), material});
+    const Bitmap readable = draw();
+    ASSERT_NE(inkBounds(), Rect());
+
+    const auto unreadable = squares({.readable = false});
+    renderer.setMesh(unreadable);
+    EXPECT_EQ(draw(), readable);
+    EXPECT_THROW(unreadable->vertices(), core::InvalidOperationError);
+    EXPECT_THROW(unreadable->triangles(), core::InvalidOperationError);
+    EXPECT_EQ(unreadable->indexCount(), 6U * 160 * 80);
+}
+
 TEST_F(Cameras, WarmUpOneThingAFrameAfterTheFirstFrame) {
     flatCamera();
     for (int i = 0; i < 3; ++i) renderer().warmUp(Material::flat(WHITE));

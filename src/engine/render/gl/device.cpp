@@ -120,8 +120,7 @@ void Device::clearDepth() {
 }
 
 void Device::draw(const Mesh& mesh, const Material& material, const Matrix4& objectToWorld) {
-    if (use(material, 0, objectToWorld, nullptr) && bind(mesh))
-        drawTriangles(mesh.triangles().size(), material.state());
+    if (use(material, 0, objectToWorld, nullptr) && bind(mesh)) drawTriangles(mesh.indexCount(), material.state());
 }
 
 void Device::drawQuads(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices,

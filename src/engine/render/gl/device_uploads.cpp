@@ -2,6 +2,7 @@
 // After the header that it extends.
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -28,17 +29,19 @@ void fillBuffer(GLenum target, const GpuName& buffer, std::span<const std::byte>
     glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
 }
 
-/// Those that the mesh has.
+/// Those that the mesh has, from its vertices on.
 template <class Visit>
-void forEachChannel(const Mesh& mesh, Visit visit) {
+void forEachChannel(const std::vector<Vector3>& vertices, const std::vector<Vector3>& normals,
+                    const std::vector<Vector4>& tangents, const std::vector<Vector2>& uv,
+                    const std::vector<Vector2>& uv2, Visit visit) {
     const auto offer = [&](Attribute attribute, const auto& channel) {
         if (!channel.empty()) visit(attribute, channel);
     };
-    offer(POSITION, mesh.vertices());
-    offer(NORMAL, mesh.normals());
-    offer(TANGENT, mesh.tangents());
-    offer(UV, mesh.uv());
-    offer(UV2, mesh.uv2());
+    offer(POSITION, vertices);
+    offer(NORMAL, normals);
+    offer(TANGENT, tangents);
+    offer(UV, uv);
+    offer(UV2, uv2);
 }
 
 void uploadLevels(const std::vector<Bitmap>& levels) {
@@ -108,7 +111,7 @@ void Device::makeFramebuffer(RenderTexture& target) {
 }
 
 bool Device::bind(const Mesh& mesh) {
-    if (mesh.triangles().empty() || mesh._gpu.refused) return false;
+    if (mesh._indexCount == 0 || mesh._gpu.refused) return false;
     if (mesh._gpu.layout) {
         glBindVertexArray(mesh._gpu.layout.id());
     } else if (mesh.isConsistent()) {
@@ -127,18 +130,35 @@ void Device::upload(const Mesh& mesh) {
 
     // Interleaved, so that the offsets do not depend on the number of vertices: a software rasteriser compiles the
     // vertex shader anew for each set of offsets.
+    const auto channels = [&mesh](auto visit) {
+        forEachChannel(mesh._vertices, mesh._normals, mesh._tangents, mesh._uv, mesh._uv2, visit);
+    };
     size_t stride = 0;
-    forEachChannel(mesh, [&](Attribute, const auto& channel) { stride += sizeof(channel.front()); });
-    std::vector<std::byte> vertices(stride * mesh.vertices().size());
+    channels([&](Attribute, const auto& channel) { stride += sizeof(channel.front()); });
     size_t offset = 0;
-    forEachChannel(mesh, [&](Attribute attribute, const auto& channel) {
+    channels([&](Attribute attribute, const auto& channel) {
         setAttribute(attribute, channel.front().length(), GL_FLOAT, stride, offset);
-        for (size_t i = 0; i < channel.size(); ++i)
-            std::memcpy(&vertices[i * stride + offset], &channel[i], sizeof(channel[i]));
         offset += sizeof(channel.front());
     });
-    fillBuffer(GL_ARRAY_BUFFER, mesh._gpu.vertices, vertices, GL_STATIC_DRAW);
-    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh._gpu.indices, std::as_bytes(std::span(mesh.triangles())), GL_STATIC_DRAW);
+
+    // A piece at a time, so that a large mesh is not held twice over on this side.
+    const size_t count = mesh._vertices.size();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stride * count), nullptr, GL_STATIC_DRAW);
+    constexpr size_t PIECE = 16384;  // Vertices.
+    std::vector<std::byte> piece(stride * std::min(count, PIECE));
+    for (size_t first = 0; first < count; first += PIECE) {
+        const size_t size = std::min(PIECE, count - first);
+        offset = 0;
+        channels([&](Attribute, const auto& channel) {
+            for (size_t i = 0; i < size; ++i)
+                std::memcpy(&piece[i * stride + offset], &channel[first + i], sizeof(channel[i]));
+            offset += sizeof(channel.front());
+        });
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * stride), static_cast<GLsizeiptr>(size * stride),
+                        piece.data());
+    }
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh._gpu.indices, std::as_bytes(std::span(mesh._triangles)), GL_STATIC_DRAW);
+    mesh.dropChannels();
 }
 
 void Device::stream(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices) {

@@ -37,14 +37,17 @@ std::vector<engine::Vector3> withoutBacktracks(const std::vector<engine::Vector3
 }  // namespace
 
 TaskPtr<> FootprintLinesView::getTask(const model::FootprintPtr& footprint) {
+    // Shared, so that the builder's lists can leave the finished task for the mesh.
+    using Built = std::shared_ptr<LineMeshBuilder>;
     return RunOnUIThreadHelper::continueOnUIThreadWith(
-        std::make_shared<ThreadedTask<LineMeshBuilder>>([footprint] { return createLinesMesh(*footprint); }), *this,
-        [this](const LineMeshBuilder& builder) { setLinesMesh(builder); });
+        std::make_shared<ThreadedTask<Built>>(
+            [footprint] { return std::make_shared<LineMeshBuilder>(createLinesMesh(*footprint)); }),
+        *this, [this](const Built& builder) { setLinesMesh(std::move(*builder)); });
 }
 
-void FootprintLinesView::setLinesMesh(const LineMeshBuilder& lineMeshBuilder) {
+void FootprintLinesView::setLinesMesh(LineMeshBuilder&& lineMeshBuilder) {
     const auto material = core::required(_lineMaterial, "The outline's material").copy();
-    object().get<utils::LineMesh>().setup(lineMeshBuilder, material, _lineWidth.getLineWidth());
+    object().get<utils::LineMesh>().setup(std::move(lineMeshBuilder), material, _lineWidth.getLineWidth());
 }
 
 LineMeshBuilder FootprintLinesView::createLinesMesh(const model::Footprint& footprint) {

@@ -28,7 +28,8 @@ public:
 
     /// Computes the lines on a thread of their own, and shows them from the main one.
     halcyra::async::TaskPtr<> getTask(const model::FootprintPtr& footprint);
-    void setLinesMesh(const utils::LineMeshBuilder& lineMeshBuilder);
+    /// Takes the builder's lists, so that the graphics side alone keeps the outline once it has drawn it.
+    void setLinesMesh(utils::LineMeshBuilder&& lineMeshBuilder);
 
     // For any thread.
     static utils::LineMeshBuilder createLinesMesh(const model::Footprint& footprint);

@@ -157,8 +157,8 @@ MeshBuilder::MeshBuilder(int vertexCount, int triangleCount, bool useUvs)
     if (useUvs) uvs.emplace(vertexCount);
 }
 
-std::shared_ptr<engine::Mesh> MeshBuilder::createMesh() const {
-    auto mesh = std::make_shared<engine::Mesh>();
+std::shared_ptr<engine::Mesh> MeshBuilder::createMesh(engine::MeshOptions options) const {
+    auto mesh = std::make_shared<engine::Mesh>(options);
     populateMesh(*mesh);
     return mesh;
 }
@@ -198,7 +198,8 @@ MeshBuilder FootprintSurface::convertMesh(const engine::Triangulation& triangula
 
 void FootprintSurface::setup(const MeshBuilder& meshBuilder, engine::Color color) {
     auto& renderer = object().get<engine::MeshRenderer>();
-    renderer.setMesh(meshBuilder.createMesh());
+    // Nothing reads a surface back once it is drawn.
+    renderer.setMesh(meshBuilder.createMesh({.readable = false}));
     renderer.setMaterial(core::required(renderer.material(), "The surface's material").copy());
     renderer.material()->setColor(color);
 }

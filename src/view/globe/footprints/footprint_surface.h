@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/geometry/color.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "model/satellites/footprint.h"
 
 namespace engine {
-class Mesh;
 struct Triangulation;
 }  // namespace engine
 
@@ -31,7 +31,7 @@ struct MeshBuilder {
     std::optional<std::vector<engine::Vector2>> uvs;
     std::vector<int> indices;
 
-    std::shared_ptr<engine::Mesh> createMesh() const;
+    std::shared_ptr<engine::Mesh> createMesh(engine::MeshOptions options = {}) const;
     void populateMesh(engine::Mesh& mesh) const;
 };
 

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include <limits>
+#include <utility>
 
 #include "engine/render/mesh.h"
 
@@ -50,6 +51,16 @@ void LineMeshBuilder::append(std::span<const Vector3> points) {
 std::shared_ptr<engine::Mesh> LineMeshBuilder::buildMesh() const {
     auto mesh = std::make_shared<engine::Mesh>();
     populateMesh(*mesh);
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> LineMeshBuilder::buildMesh(engine::MeshOptions options) && {
+    auto mesh = std::make_shared<engine::Mesh>(options);
+    mesh->setVertices(std::exchange(_vertices, {}));
+    mesh->setUv(std::exchange(_uvs, {}));
+    mesh->setUv2(std::exchange(_normalOffset, {}));
+    mesh->setNormals(std::exchange(_segmentAxis, {}));
+    mesh->setTriangles(std::exchange(_indices, {}));
     return mesh;
 }
 

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "engine/geometry/math.h"
-
-namespace engine {
-class Mesh;
-}
+#include "engine/render/mesh.h"
 
 /// Builders gather polylines as one quad for each segment. They may be filled on any thread; their meshes are made on
 /// the main one.
@@ -30,6 +27,8 @@ public:
     void addPoints(const std::vector<engine::Vector3>& points) { append(points); }
 
     std::shared_ptr<engine::Mesh> buildMesh() const;
+    /// Hands the lists over to the mesh, which leaves the builder empty.
+    std::shared_ptr<engine::Mesh> buildMesh(engine::MeshOptions options) &&;
     void populateMesh(engine::Mesh& mesh) const;
 
 private:

@@ -31,7 +31,15 @@ void BuiltMesh::onDestroyed() {
 
 void LineMesh::setup(const LineMeshBuilder& lineMeshBuilder, std::shared_ptr<engine::Material> material,
                      float lineWidth) {
-    show(lineMeshBuilder.buildMesh(), std::move(material));
+    setup(lineMeshBuilder.buildMesh(), std::move(material), lineWidth);
+}
+
+void LineMesh::setup(LineMeshBuilder&& lineMeshBuilder, std::shared_ptr<engine::Material> material, float lineWidth) {
+    setup(std::move(lineMeshBuilder).buildMesh({.readable = false}), std::move(material), lineWidth);
+}
+
+void LineMesh::setup(std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material, float lineWidth) {
+    show(std::move(mesh), std::move(material));
     width = lineWidth;
     setShaderLineWidth(lineWidth);
 }
