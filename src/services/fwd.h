@@ -3,7 +3,11 @@
 /// The services by name alone, for the headers that only hold them. A few live below `services/`, in
 /// `infrastructure/` (the task queues and the log mailer), or above it, in `ui/components` (the keyboards) and
 /// `view/globe` (the panels hung on icons and the globe's touch layer): their names are here all the same, since
-/// their users need nothing more.
+/// their users need nothing more. The fleet's repository keeps the model's namespace.
+namespace kav::model::inline satellites {
+class KAVDataRepository;
+}
+
 namespace kav::services {
 
 namespace analytics {

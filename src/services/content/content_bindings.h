@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "services/fwd.h"
+
 namespace engine {
 class Component;
 }
@@ -13,10 +15,6 @@ class TarvoContext;
 /// The content's share of the root container, in the order of its registration. Nothing is created here. Before
 /// anything is resolved, the context must also bind `RoutineExecutor`, `WWWHttpService` and an unnamed `HttpClient`.
 namespace kav::services::kavResourceAccessor {
-
-namespace config {
-class KAVServerConfig;
-}
 
 /// The chain of JSON accessors.
 class JSONAccessorContextRegister {

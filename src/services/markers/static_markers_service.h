@@ -5,10 +5,6 @@
 #include "model/fwd.h"
 #include "services/fwd.h"
 
-namespace kav::model::inline satellites {
-class KAVDataRepository;
-}
-
 namespace kav::services::staticMarkers {
 
 /// What the filters panel switches: offices, teleports and fibre network on or off, and satellites in 3D or flat.

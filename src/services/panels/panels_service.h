@@ -29,7 +29,7 @@ enum class PanelId {
 
 inline constexpr std::size_t PANEL_COUNT = static_cast<std::size_t>(PanelId::MOBILE_TELEPORT_DETAILS) + 1;
 
-/// What the application knows of a panel beyond its id. Its widths are the layouts' (`scene/panel_widths.h`).
+/// What the application knows of a panel beyond its id. Its widths are the layouts' (`recipes/panel_widths.h`).
 struct PanelTraits {
     PanelId id;
     const char* name;  ///< The enumeration's, as logs and analytics events spell it.

@@ -2,11 +2,10 @@
 
 #include "infrastructure/container/description.h"
 #include "services/content/kav_data_repository.h"
+#include "services/fwd.h"
 #include "services/path/path_request_sorter.h"
 
 namespace kav::services::path {
-
-class PathServiceFilters;
 
 /// Lists the ways a place can be served: through a suitable teleport, one of its satellites, and one of its footprints
 /// on that satellite that covers the place. It loads the fleet with its first request. Main thread only.

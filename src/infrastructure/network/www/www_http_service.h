@@ -4,6 +4,7 @@
 #include "infrastructure/network/http_service.h"
 #include "infrastructure/network/www/www_request_watcher.h"
 
+// By hand rather than through `services/fwd.h`, which stands above this layer.
 namespace kav::services::analytics {
 class AnalyticsService;
 }

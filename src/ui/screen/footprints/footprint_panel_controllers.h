@@ -1,11 +1,9 @@
 #pragma once
 
 #include "model/fwd.h"
+#include "services/fwd.h"
 #include "ui/components/lists/combo_box.h"
 
-namespace kav::model::inline satellites {
-class KAVDataRepository;
-}
 namespace kav::view::orbitalPage::camera {
 class CameraPositionController;
 }

@@ -2,11 +2,8 @@
 
 #include "engine/ui/layout/layout_element.h"
 #include "model/fwd.h"
+#include "services/fwd.h"
 #include "ui/components/lists/heterogeneous_list_controller.h"
-
-namespace kav::model::inline satellites {
-class KAVDataRepository;
-}
 
 namespace kav::ui::screen::officePanel {
 

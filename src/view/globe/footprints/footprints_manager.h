@@ -12,9 +12,6 @@
 #include "model/fwd.h"
 #include "services/fwd.h"
 
-namespace kav::model::inline satellites {
-class KAVDataRepository;
-}
 namespace kav::view::orbitalPage::camera {
 class TransitionCameraController;
 }

@@ -8,10 +8,6 @@
 #include "services/fwd.h"
 #include "view/globe/labels/earth_label.h"
 
-namespace kav::model::inline satellites {
-class KAVDataRepository;
-}
-
 namespace kav::view::orbitalPage::earth {
 
 struct CityLabelMaskerValues {
