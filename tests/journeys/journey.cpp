@@ -118,6 +118,15 @@ int Journey::searchResultsAboveTheKeyboard() const {
     return shown;
 }
 
+void Journey::expectToSearchAboveTheKeyboard() const {
+    app->tapObject("search field");
+    app->type("par");
+    app->waitText("Fenland");
+    app->wait(1);
+    EXPECT_GE(searchResultsAboveTheKeyboard(), 3);
+    expectTouchesAboveTheKeyboard({"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"});
+}
+
 void Journey::expectTouchesAboveTheKeyboard(const std::vector<std::string>& buttons) const {
     const float keyboardTop =
         engine::screenRectOf(core::required(app->findObject("virtual keyboard"), "The keyboard").rect()).max().y;

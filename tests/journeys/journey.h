@@ -68,6 +68,9 @@ protected:
     int searchResultsAboveTheKeyboard() const;
     /// Each of these buttons that is not under the on-screen keyboard takes a tap.
     void expectTouchesAboveTheKeyboard(const std::vector<std::string>& buttons) const;
+    /// Types in the open search panel's field, and expects three results and every toolbar button that shows to be
+    /// usable above the on-screen keyboard.
+    void expectToSearchAboveTheKeyboard() const;
 
     tarvo::TarvoContext& context() const;
     template <class T>

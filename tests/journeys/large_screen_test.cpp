@@ -366,13 +366,7 @@ TEST_F(LargeScreen, WhileTypingOnATabletThreeResultsShowAndEveryButtonThatShowsT
         SCOPED_TRACE(testing::PrintToString(tablet));
         launch(tablet);
         open("SEARCH");
-        app->tapObject("search field");
-        app->type("par");
-        app->waitText("Fenland");
-        app->wait(1);
-        EXPECT_GE(searchResultsAboveTheKeyboard(), 3);
-        expectTouchesAboveTheKeyboard(
-            {"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"});
+        expectToSearchAboveTheKeyboard();
         const auto millimetres = [](float pixels) { return pixels / engine::screen().dpi * 25.4f; };
         EXPECT_GE(millimetres(placeOf("Enter").height), 7 - 0.01f) << "keys";
         EXPECT_GE(millimetres(placeOf("categories").height), 7 - 0.01f) << "rows";

@@ -452,14 +452,7 @@ TEST_F(Phone, WhileTypingThreeResultsShowAndEveryButtonThatShowsTakesTouches) {
         launch(phone);
         tapAndRest("toolbar toggle");
         tapAndRest("SEARCH button");
-        app->tapObject("search field");
-        app->type("par");
-        app->waitText("Fenland");
-        app->wait(1);
-
-        EXPECT_GE(searchResultsAboveTheKeyboard(), 3);
-        expectTouchesAboveTheKeyboard(
-            {"SEARCH button", "LINK button", "FILTERS button", "ABOUT_US button", "quit button"});
+        expectToSearchAboveTheKeyboard();
     }
 }
 
