@@ -27,17 +27,22 @@ public:
     explicit Sleeve(model::Coordinate anchor) : _anchor(anchor.longitude, anchor.latitude) {}
 
     /// Narrows the sleeve so that it passes the point too. False, and unchanged, when it cannot: the line must turn.
+    /// A point passed lies within `tolerance` of the line from the anchor to any later point passed.
     bool pass(model::Coordinate coordinate, double tolerance) {
+        // Across the sleeve, and back from the end: together no farther than the tolerance.
+        const double across = 0.8 * tolerance;
+        const double back = 0.6 * tolerance;
         const Direction offset = Direction(coordinate.longitude, coordinate.latitude) - _anchor;
         const double distance = glm::length(offset);
-        // A point that comes back towards the anchor would be cut off by a line that ended there.
-        if (distance < _farthest || distance > LineSimplifier::LONGEST_STEP_DEGREES) return false;
+        // A line that ended at a point nearer the anchor than one passed before would stop short of that one. Points
+        // that wobble to and fro less than that, as a ragged line does, go on.
+        if (distance < _farthest - back || distance > LineSimplifier::LONGEST_STEP_DEGREES) return false;
         _farthest = std::max(_farthest, distance);
-        if (distance <= tolerance) return true;
+        if (distance <= across) return true;
 
         const Direction direction = offset / distance;
         if (_left && (cross(*_right, direction) < 0 || cross(direction, *_left) < 0)) return false;
-        const double sine = tolerance / distance;
+        const double sine = across / distance;
         const double cosine = std::sqrt(1 - sine * sine);
         const Direction right = rotated(direction, -sine, cosine);
         const Direction left = rotated(direction, sine, cosine);
