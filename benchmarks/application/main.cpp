@@ -128,8 +128,9 @@ std::string largeFootprints(const std::string& folder, bool ragged) {
     const std::string figures = figure("footprintShown", smaller, "for 20,000 points") +
                                 figure("largeFootprintShown", larger) + figure("footprintMemory", statusMib("VmHWM:")) +
                                 figure("footprintHeld", statusMib("VmRSS:"));
+    // Through every level of detail, to the nearest view and back.
     visit.zoomInAndOut();
-    return figures + figure("zoomedFootprintMemory", statusMib("VmHWM:"));
+    return figures + figure("footprintZoomedMemory", statusMib("VmHWM:"));
 }
 
 std::string smoothFootprints(const std::string& folder) {

@@ -33,7 +33,7 @@ std::vector<LinesAtLevel> LineLevels::levelsOf(std::span<const model::Polygon> p
         simplified.lines.reserve(polygons.size());
         for (const model::Polygon& polygon : polygons)
             simplified.lines.push_back(LineSimplifier::simplify(polygon.coordinates, tolerance(level)));
-        if (levels.empty() || 2 * pointsOf(simplified.lines) <= pointsOf(levels.back().lines))
+        if (levels.empty() || 4 * pointsOf(simplified.lines) <= pointsOf(levels.back().lines))
             levels.push_back(std::move(simplified));
     }
     return levels;

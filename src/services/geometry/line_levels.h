@@ -26,8 +26,9 @@ struct LineLevels {
     /// The coarsest level that keeps every turn that pixels of `pixelDegrees` on the ground would show.
     static int levelFor(float pixelDegrees);
 
-    /// The shape's lines at level 0, and at those later levels that need no more than half the points of the level
-    /// before: a level in between is drawn as the finer one, which is never wrong and keeps the total small.
+    /// The shape's lines at level 0, and at those later levels that need no more than a quarter of the points of the
+    /// level before: a level in between is drawn as the finer one, which is never wrong, and all together hold no more
+    /// than a third more than level 0.
     static std::vector<LinesAtLevel> levelsOf(std::span<const model::Polygon> polygons);
 };
 

@@ -94,15 +94,19 @@ TEST(LineSimplifier, LeavesOutOnlyPointsNearTheLineThatTakesTheirPlace) {
     EXPECT_LT(kept.size(), line.size() / 2);
     EXPECT_TRUE(keepsItsShape(line, kept, TOLERANCE));
 
-    // Its points go to and fro by more than their steps: only a tolerance beyond the hundredth leaves them out.
+    // Its points go to and fro by more than their steps, so that most are kept only where the tolerance is finer than
+    // the steps: past the wobble, only the arc's bend is.
     const std::vector<Coordinate> arc = raggedArc(20'000);
-    for (const float tolerance : {0.004f, 0.008f, 0.015f, 0.02f, 0.1f}) {
+    size_t before = arc.size() + 1;
+    for (const float tolerance : {0.0005f, 0.004f, 0.008f, 0.015f}) {
         const std::vector<Coordinate> simplified = LineSimplifier::simplify(arc, tolerance);
         EXPECT_TRUE(keepsItsShape(arc, simplified, tolerance)) << tolerance;
-        const size_t most = tolerance < 0.01f ? arc.size() : arc.size() / 20;
-        const size_t least = tolerance < 0.01f ? arc.size() * 9 / 10 : 2;
-        EXPECT_TRUE(simplified.size() >= least && simplified.size() <= most) << tolerance << ": " << simplified.size();
+        EXPECT_LT(simplified.size(), before) << tolerance;
+        before = simplified.size();
     }
+    EXPECT_GT(LineSimplifier::simplify(arc, 0.0005f).size(), arc.size() * 9 / 10);
+    EXPECT_LT(LineSimplifier::simplify(arc, 0.004f).size(), arc.size() / 4);
+    EXPECT_LT(before, 100U) << "a step every half a degree";
 
     const struct {
         const char* name;
@@ -152,7 +156,7 @@ TEST(LineLevels, EachLevelKeepsWhatItsTolerancePermitsAndTheCoarserOnesAreSmall)
         ASSERT_EQ(lines.size(), 2U);
         EXPECT_TRUE(keepsItsShape(arc, lines[0], LineLevels::tolerance(level))) << level;
         EXPECT_EQ(lines[1].size(), 5U) << "corners stay at every level";
-        EXPECT_LE(2 * (lines[0].size() + lines[1].size()), before) << level;
+        EXPECT_LE(4 * (lines[0].size() + lines[1].size()), before) << level;
         before = lines[0].size() + lines[1].size();
     }
     // Every point stands out by more than the finest level's tolerance; the coarsest keeps only the arc.
