@@ -220,7 +220,6 @@ void FootprintSurface::setup(const std::vector<SurfaceLevel>& levels, engine::Co
     // Nothing reads a surface back once it is drawn.
     for (const auto& [level, builder] : levels) meshes.push_back({level, builder.createMesh({.readable = false})});
     auto& renderer = object().get<engine::MeshRenderer>();
-    renderer.setMesh(meshes.at(0).mesh);
     renderer.setMaterial(core::required(renderer.material(), "The surface's material").copy());
     renderer.material()->setColor(color);
     utils::MeshLevels::of(object()).setLevels(std::move(meshes));

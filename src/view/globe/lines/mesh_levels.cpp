@@ -34,6 +34,7 @@ MeshLevels& MeshLevels::of(engine::SceneObject& object) {
 
 void MeshLevels::setLevels(std::vector<MeshLevel> levels) {
     _levels = std::move(levels);
+    object().get<engine::MeshRenderer>().setMesh(_levels.empty() ? nullptr : _levels.front().mesh);
     onAfterLayout();
 }
 
@@ -45,12 +46,14 @@ float MeshLevels::pixelDegrees(const engine::Camera& camera) {
 
 void MeshLevels::onAfterLayout() {
     const engine::Camera* camera = cameraOf(object());
-    if (_levels.empty() || !camera) return;
+    auto& renderer = object().get<engine::MeshRenderer>();
+    // One whose mesh was taken away draws none.
+    if (_levels.empty() || !camera || !renderer.mesh()) return;
     const int wanted = LineLevels::levelFor(pixelDegrees(*camera));
     const MeshLevel* chosen = &_levels.front();
     for (const MeshLevel& level : _levels)
         if (level.level <= wanted) chosen = &level;
-    object().get<engine::MeshRenderer>().setMesh(chosen->mesh);
+    renderer.setMesh(chosen->mesh);
 }
 
 }  // namespace kav::view::utils

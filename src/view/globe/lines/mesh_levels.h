@@ -26,7 +26,7 @@ public:
     /// Adds one to the object where it has none.
     static MeshLevels& of(engine::SceneObject& object);
 
-    /// Finest first, from level 0.
+    /// Finest first, from level 0. Clearing the renderer's mesh afterwards leaves it empty.
     void setLevels(std::vector<MeshLevel> levels);
     const std::vector<MeshLevel>& levels() const { return _levels; }
 

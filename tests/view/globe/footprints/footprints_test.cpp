@@ -284,9 +284,10 @@ TEST(SampleFootprints, EveryOneIsOutlinedAndFilledToItsEdge) {
         const auto footprint = kav::utils::JsonSerializer::Deserialize<model::Footprint>(
             core::readFile(file.path()), kav::utils::geometryConverters());
         ASSERT_TRUE(footprint);
-        EXPECT_NO_THROW(FootprintLinesView::createLinesMesh(*footprint));
+        EXPECT_NO_THROW(FootprintLinesView::createLinesMeshes(*footprint));
         for (const model::Polygon* ring : mainCoverageOf(*footprint))
-            EXPECT_NEAR(outwardArea(FootprintSurface::buildMesh(*ring, 3, 8)) / areaOnGlobe(*ring), 1, 0.01);
+            for (const auto& [level, mesh] : FootprintSurface::buildMeshes(*ring, 3, 8))
+                EXPECT_NEAR(outwardArea(mesh) / areaOnGlobe(*ring), 1, 0.01) << "level " << level;
         ++count;
     }
     EXPECT_GT(count, 100);
