@@ -66,6 +66,7 @@ std::shared_ptr<const Mesh> sampleLine() {
 std::shared_ptr<Material> linePaint(Coat coat, Color color) {
     auto material = paint("line", coat, Cull::None);
     material->setColor(color);
+    material->setFloat("_OnGround", coat == Coat::Borders || coat == Coat::Contours || coat == Coat::Fibre ? 1 : 0);
     RenderSystem::current().warmUp(material, sampleLine());
     return material;
 }
