@@ -146,9 +146,9 @@ struct RenderSystem::State {
                 auto ready = queue.takeReady();
                 if (!ready) break;
                 graphics->device.adopt(std::move(ready->programs));
-                // What the loader drew on its screen does not always carry over; the main thread loads the rest when
-                // it is first drawn.
-                drawWarmUp(graphics->device, ready->warmUp, !graphics->loader);
+                // What the loader draws on its screen does not always carry over to the main one, and materials are
+                // seldom drawn on the screen but for sprites and text among meshes.
+                drawWarmUp(graphics->device, ready->warmUp, !graphics->loader || ready->warmUp.depthTested);
             }
         invalid |= !queue.empty();
         // Once what lies beneath is warm too.
@@ -340,7 +340,8 @@ void RenderSystem::onDraw() {
     if (!hasSurface()) return;
     device().deleteDropped();
     if (_state->paused) return;
-    _state->runPreloads();
+    // At start-up, not in the first frame nor in the atlas's.
+    if (_state->atlasIsMade || _state->graphics->warmUps.empty()) _state->runPreloads();
     if (!_state->needsDrawing()) return;
     _state->invalid = false;
     _state->drawnRevision = _state->engine.revision(ALL_LAYERS);
