@@ -102,9 +102,9 @@ struct Graphics {
     std::unique_ptr<Surface> surface;
     Device device;
     QuadBatch batch{device};
-    /// Its threads end before the device goes.
-    std::unique_ptr<LoaderContext> loader;
     SystemClock realTime;
+    /// Its threads end before the device and the clock go.
+    std::unique_ptr<LoaderContext> loader;
     WarmUpQueue warmUps{loader.get(), [](Device& device, const WarmUp& warmUp) { drawWarmUp(device, warmUp, true); },
                         realTime};
 };
