@@ -151,8 +151,13 @@ struct RenderSystem::State {
                 drawWarmUp(graphics->device, ready->warmUp, !graphics->loader || ready->warmUp.depthTested);
             }
         invalid |= !queue.empty();
-        // Once what lies beneath is warm too.
-        if (uncovering && queue.empty()) backdrop.reset();
+        // Once what lies beneath is warm too. The loader's contexts hold some tens of megabytes, and are idle from
+        // then on.
+        if (!uncovering || !queue.empty()) return;
+        backdrop.reset();
+        uncovering = false;
+        queue.leaveLoader();
+        graphics->loader.reset();
     }
 
     void queueWarmUp(WarmUp warmUp) {

@@ -49,6 +49,8 @@ public:
     /// `copy` is drawn by the loader and touched by nothing else; without one, the main thread does all the work.
     void push(WarmUp warmUp, std::optional<WarmUp> copy);
     bool empty() const { return _waiting.empty(); }
+    /// From now on the main thread does all the work; those pushed before keep their loader's.
+    void leaveLoader() { _loader = nullptr; }
     /// Of those waiting, how many draw a raw image on the screen.
     int pictures() const { return _pictures; }
 
