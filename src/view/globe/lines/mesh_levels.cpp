@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include "async/elementary_tasks.h"
+#include "async/run_on_ui_thread.h"
+#include "async/task_executor.h"
+#include "core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,6 +18,7 @@
 
 namespace kav::view::utils {
 
+using namespace halcyra::async;
 using kav::utils::LineLevels;
 
 namespace {
@@ -33,8 +38,11 @@ MeshLevels& MeshLevels::of(engine::SceneObject& object) {
 }
 
 void MeshLevels::setLevels(std::vector<MeshLevel> levels) {
+    if (!levels.empty() && !levels.back().mesh) throw core::ArgumentError("The coarsest level has no mesh");
     _levels = std::move(levels);
-    object().get<engine::MeshRenderer>().setMesh(_levels.empty() ? nullptr : _levels.front().mesh);
+    _making.clear();
+    ++_generation;
+    object().get<engine::MeshRenderer>().setMesh(_levels.empty() ? nullptr : nearestMade(0));
     onAfterLayout();
 }
 
@@ -50,10 +58,32 @@ void MeshLevels::onAfterLayout() {
     // One whose mesh was taken away draws none.
     if (_levels.empty() || !camera || !renderer.mesh()) return;
     const int wanted = LineLevels::levelFor(pixelDegrees(*camera));
-    const MeshLevel* chosen = &_levels.front();
-    for (const MeshLevel& level : _levels)
-        if (level.level <= wanted) chosen = &level;
-    renderer.setMesh(chosen->mesh);
+    size_t chosen = 0;
+    for (size_t i = 0; i < _levels.size(); ++i)
+        if (_levels[i].level <= wanted) chosen = i;
+    for (size_t i = 0; i + 1 < chosen; ++i)
+        if (_levels[i].make) _levels[i].mesh.reset();
+    if (!_levels[chosen].mesh) make(chosen);
+    renderer.setMesh(nearestMade(chosen));
+}
+
+void MeshLevels::make(size_t index) {
+    if (!_making.insert(index).second) return;
+    const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(_levels[index].make);
+    TaskExecutor::startFor(*this, RunOnUIThreadHelper::continueOnUIThread(made, *this),
+                           [this, index, generation = _generation](const std::shared_ptr<engine::Mesh>& mesh) {
+                               if (generation != _generation) return;
+                               _making.erase(index);
+                               _levels[index].mesh = mesh;
+                               onAfterLayout();
+                           });
+}
+
+const std::shared_ptr<engine::Mesh>& MeshLevels::nearestMade(size_t index) const {
+    for (size_t distance = 0;; ++distance) {
+        if (index + distance < _levels.size() && _levels[index + distance].mesh) return _levels[index + distance].mesh;
+        if (distance <= index && _levels[index - distance].mesh) return _levels[index - distance].mesh;
+    }
 }
 
 }  // namespace kav::view::utils
