@@ -40,7 +40,7 @@ MeshLevels& MeshLevels::of(engine::SceneObject& object) {
 void MeshLevels::setLevels(std::vector<MeshLevel> levels) {
     if (!levels.empty() && !levels.back().mesh) throw core::ArgumentError("The coarsest level has no mesh");
     _levels = std::move(levels);
-    _making.clear();
+    _making = false;
     ++_generation;
     object().get<engine::MeshRenderer>().setMesh(_levels.empty() ? nullptr : nearestMade(0));
     onAfterLayout();
@@ -63,20 +63,24 @@ void MeshLevels::onAfterLayout() {
         if (_levels[i].level <= wanted) chosen = i;
     for (size_t i = 0; i + 1 < chosen; ++i)
         if (_levels[i].make) _levels[i].mesh.reset();
-    if (!_levels[chosen].mesh) make(chosen);
+    if (!_levels[chosen].mesh && _levels[chosen].make) make(chosen);
     renderer.setMesh(nearestMade(chosen));
 }
 
 void MeshLevels::make(size_t index) {
-    if (!_making.insert(index).second) return;
+    if (_making) return;
+    _making = true;
     const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(_levels[index].make);
-    TaskExecutor::startFor(*this, RunOnUIThreadHelper::continueOnUIThread(made, *this),
-                           [this, index, generation = _generation](const std::shared_ptr<engine::Mesh>& mesh) {
-                               if (generation != _generation) return;
-                               _making.erase(index);
-                               _levels[index].mesh = mesh;
-                               onAfterLayout();
-                           });
+    const auto arrived = [this, index, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {
+        if (generation != _generation) return;
+        _making = false;
+        _levels[index].mesh = std::move(mesh);
+        // Made in vain, and so it would be again.
+        if (!_levels[index].mesh) _levels[index].make = nullptr;
+        onAfterLayout();
+    };
+    TaskExecutor::startFor(*this, RunOnUIThreadHelper::continueOnUIThread(made, *this), arrived,
+                           [arrived](const std::exception_ptr&) { arrived(nullptr); });
 }
 
 const std::shared_ptr<engine::Mesh>& MeshLevels::nearestMade(size_t index) const {

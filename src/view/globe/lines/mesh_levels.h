@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -27,7 +26,8 @@ struct MeshLevel {
 /// as the finest from where the globe camera stands. So a large shape seen whole is drawn with few triangles, and a
 /// shape seen near at hand in all its detail, of which the screen shows but a part.
 /// A mesh made on demand comes a few frames later, and the level nearest to it is drawn meanwhile; it is let go when
-/// the camera stands two levels further off, so that moving to and fro over one bound does not make it again.
+/// the camera stands two levels further off, so that moving to and fro over one bound does not make it again. One
+/// that cannot be made is not tried again.
 class MeshLevels final : public engine::Component {
 public:
     /// Adds one to the object where it has none.
@@ -50,7 +50,9 @@ private:
     const std::shared_ptr<engine::Mesh>& nearestMade(size_t index) const;
 
     std::vector<MeshLevel> _levels;
-    std::set<size_t> _making;
+    /// One at a time, that which the camera needed when the last came: while it zooms in, each level it passes would
+    /// otherwise be made at once, each on a thread of its own.
+    bool _making = false;
     /// Counts the sets of levels, so that a mesh made for those before is dropped.
     int _generation = 0;
 };
