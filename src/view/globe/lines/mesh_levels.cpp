@@ -8,6 +8,7 @@
 #include "async/run_on_ui_thread.h"
 #include "async/task_executor.h"
 #include "core/errors.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -30,6 +31,16 @@ const engine::Camera* cameraOf(const engine::SceneObject& object) {
     return nullptr;
 }
 
+/// The shape of which a finer mesh is being made: one in the whole scene at a time, so that what making one takes for
+/// a moment, such as a triangulation, has gone before the next begins.
+struct MeshMaking final : engine::System {
+    const MeshLevels* maker = nullptr;
+};
+
+const MeshLevels*& makerOfMeshes() {
+    return engine::Engine::current().system<MeshMaking>().maker;
+}
+
 }  // namespace
 
 MeshLevels& MeshLevels::of(engine::SceneObject& object) {
@@ -40,7 +51,6 @@ MeshLevels& MeshLevels::of(engine::SceneObject& object) {
 void MeshLevels::setLevels(std::vector<MeshLevel> levels) {
     if (!levels.empty() && !levels.back().mesh) throw core::ArgumentError("The coarsest level has no mesh");
     _levels = std::move(levels);
-    _making = false;
     ++_generation;
     object().get<engine::MeshRenderer>().setMesh(_levels.empty() ? nullptr : nearestMade(0));
     onAfterLayout();
@@ -68,12 +78,12 @@ void MeshLevels::onAfterLayout() {
 }
 
 void MeshLevels::make(size_t index) {
-    if (_making) return;
-    _making = true;
+    if (makerOfMeshes()) return;
+    makerOfMeshes() = this;
     const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(_levels[index].make);
     const auto arrived = [this, index, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {
+        makerOfMeshes() = nullptr;
         if (generation != _generation) return;
-        _making = false;
         _levels[index].mesh = std::move(mesh);
         // Made in vain, and so it would be again.
         if (!_levels[index].mesh) _levels[index].make = nullptr;
@@ -81,6 +91,10 @@ void MeshLevels::make(size_t index) {
     };
     TaskExecutor::startFor(*this, RunOnUIThreadHelper::continueOnUIThread(made, *this), arrived,
                            [arrived](const std::exception_ptr&) { arrived(nullptr); });
+}
+
+void MeshLevels::onDestroyed() {
+    if (makerOfMeshes() == this) makerOfMeshes() = nullptr;
 }
 
 const std::shared_ptr<engine::Mesh>& MeshLevels::nearestMade(size_t index) const {

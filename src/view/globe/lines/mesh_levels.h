@@ -27,7 +27,9 @@ struct MeshLevel {
 /// shape seen near at hand in all its detail, of which the screen shows but a part.
 /// A mesh made on demand comes a few frames later, and the level nearest to it is drawn meanwhile; it is let go when
 /// the camera stands two levels further off, so that moving to and fro over one bound does not make it again. One
-/// that cannot be made is not tried again.
+/// that cannot be made is not tried again. One mesh is made at a time in the whole scene, the one that the camera
+/// needs when the last has come: while it zooms in, each level that it passes would otherwise be made at once, each
+/// on a thread of its own.
 class MeshLevels final : public engine::Component {
 public:
     /// Adds one to the object where it has none.
@@ -44,15 +46,13 @@ public:
 private:
     /// After the camera has moved, and before the frame is drawn.
     void onAfterLayout() override;
+    void onDestroyed() override;
 
     void make(size_t index);
     /// The made mesh nearest to the level's, the coarser where two are as near.
     const std::shared_ptr<engine::Mesh>& nearestMade(size_t index) const;
 
     std::vector<MeshLevel> _levels;
-    /// One at a time, that which the camera needed when the last came: while it zooms in, each level it passes would
-    /// otherwise be made at once, each on a thread of its own.
-    bool _making = false;
     /// Counts the sets of levels, so that a mesh made for those before is dropped.
     int _generation = 0;
 };
