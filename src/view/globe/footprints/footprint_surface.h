@@ -63,6 +63,7 @@ public:
     static MeshBuilder buildMesh(const model::Polygon& polygon, int level, int tesselationCount);
     /// The same at each level of detail that needs a mesh of its own, finest first.
     static std::vector<SurfaceLevel> buildMeshes(const model::Polygon& polygon, int level, int tesselationCount);
+    /// The outline at each of those levels, and the coarsest filled.
     static SurfaceLevels buildLevels(const model::Polygon& polygon, int level, int tesselationCount);
     /// From longitudes and latitudes to the globe.
     static MeshBuilder convertMesh(const engine::Triangulation& triangulation);
