@@ -168,6 +168,26 @@ TEST_F(Quads, FillASmallAtlasUntilItHasTheUsualSizeAndThenStartAfresh) {
     EXPECT_EQ(std::pair(atlas.width(), emptyings), std::pair(2048, 2));
 }
 
+TEST_F(Quads, KeepOnlyTheAlphaOfAWhiteSpriteAndDrawItAsWithAllFourChannels) {
+    const auto fading = [](int x, int) { return WHITE.withAlpha(static_cast<float>(x) / 79); };
+    const Sprite white(bitmapOf(80, fading), {80, 80});
+    // Coloured in its top left corner alone.
+    const Sprite marked(bitmapOf(80, [&](int x, int y) { return x + y == 0 ? RED : fading(x, y); }), {80, 80});
+    EXPECT_EQ(white.picture().premultiplied.channels(), 1);
+    EXPECT_EQ(marked.picture().premultiplied.channels(), 4);
+
+    const Color tint{1, 0.5f, 0.25f, 0.8f};
+    paint([&](QuadBatch& batch) {
+        batch.drawSprite(white, {0, 0, 30, 30}, tint);
+        batch.drawSprite(marked, {50, 0, 30, 30}, tint);
+    });
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(pixel(x, y), pixel(x + 50, y)) << x << ", " << y;
+    // Drawn, and fading to the left.
+    EXPECT_GT(pixel(25, 10).r, 0.5f);
+    EXPECT_LT(pixel(5, 10).r, pixel(25, 10).r - 0.3f);
+}
+
 TEST_F(Quads, ShowAPackagedSpriteAtTheSizeOfItsDrawing) {
     EXPECT_EQ(Sprite::named("search").size(), Vector2(24));
     EXPECT_EQ(Sprite::named("search"), Sprite::named("search"));
