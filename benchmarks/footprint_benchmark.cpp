@@ -1,4 +1,5 @@
-// What a footprint's outline and filled surface cost to build as its points grow: each should grow with them alone.
+// What a footprint's outline and filled surface cost to build, at every level of detail, as its points grow: each
+// should grow with them alone.
 // The second argument makes the ring ragged, so that every point of it is drawn.
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,7 @@ model::Footprint lobedFootprint(const benchmark::State& state) {
 void outline(benchmark::State& state) {
     const model::Footprint footprint = lobedFootprint(state);
     for ([[maybe_unused]] auto iteration : state)
-        benchmark::DoNotOptimize(FootprintLinesView::createLinesMesh(footprint));
+        benchmark::DoNotOptimize(FootprintLinesView::createLinesMeshes(footprint));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(outline)->ArgsProduct({{20'000, 200'000}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -39,7 +40,7 @@ void surface(benchmark::State& state) {
     const model::Footprint footprint = lobedFootprint(state);
     const model::Polygon& ring = footprint.features[0].geometry.polygons[0];
     for ([[maybe_unused]] auto iteration : state)
-        benchmark::DoNotOptimize(FootprintSurface::buildMesh(ring, LEVEL, TESSELATION));
+        benchmark::DoNotOptimize(FootprintSurface::buildMeshes(ring, LEVEL, TESSELATION));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(surface)->ArgsProduct({{20'000, 200'000}, {0, 1}})->Unit(benchmark::kMillisecond);

@@ -87,12 +87,14 @@ report "A footprint of 20,000 points, from its tick to the globe" "${value[footp
 report "The same for 200,000 points" "${value[largeFootprintShown]}" 2 s
 report "Peak memory with both" "${value[footprintMemory]}" 300 MiB
 report "Memory while they are ticked" "${value[footprintHeld]}" 300 MiB
+report "Peak memory, zooming in and out with both" "${value[footprintZoomedMemory]}" 300 MiB
 
-# Ragged footprints, whose every point is drawn.
+# Ragged footprints, whose every point is drawn in the nearest view.
 measure ragged
 report "The same two, ragged: 200,000 points from its tick" "${value[largeFootprintShown]}" 2 s
 report "Peak memory with both" "${value[footprintMemory]}" 300 MiB
 report "Memory while they are ticked" "${value[footprintHeld]}" 300 MiB
+report "Peak memory, zooming in and out with both" "${value[footprintZoomedMemory]}" 300 MiB
 
 mkdir "$XDG_DATA_HOME"
 mv "$scratch/sample/data" "$XDG_DATA_HOME/kav-satellites"

@@ -7,8 +7,7 @@ varying vec3 light;  // What a slope adds to the east and to the north; that on 
 varying vec2 air;    // The depth inside the limb; the air's brightness.
 
 uniform sampler2D _MainTex;
-uniform sampler2D _Normals;
-uniform sampler2D _SpecMap;  // White for water; as large as the relief.
+uniform sampler2D _Normals;  // The slope to the east and to the north, and then white for water.
 
 #ifdef VERTEX
 // The centres of a tile's outermost texels lie on its edge.
@@ -46,8 +45,9 @@ const vec3 HAZE = vec3(0.09, 0.25, 0.58);
 
 void main() {
     vec3 ground = texture(_MainTex, place.xy, -0.8).rgb;
-    vec2 slope = texture(_Normals, place.zw).xy * 2.0 - 1.0;
-    float water = texture(_SpecMap, place.zw).r;
+    vec3 relief = texture(_Normals, place.zw).rgb;
+    vec2 slope = relief.xy * 2.0 - 1.0;
+    float water = relief.z;
 
     float glint = max(1.0 - 5.0 * dot(mirror, mirror), 0.0);
     vec3 color = (ground + DEEP_WATER * water) * (light.z + dot(slope, light.xy));

@@ -2,6 +2,7 @@
 // line on the ground never fights with it. With a _Duration, each segment draws itself on from _StartTime.
 
 uniform float _Width;
+uniform float _OnGround;  // 1 for lines that lie on the globe, whose hidden part is then cut off before it is filled.
 
 varying vec3 world;
 varying vec2 stroke;  // The fraction of the way along; pixels across, times w.
@@ -17,6 +18,10 @@ void main() {
     stroke = vec2(uv.x, uv2.x * (_Width + 1.0) * point.w);
     world = (_ObjectToWorld * vec4(position, 1.0)).xyz;
     gl_Position = point + vec4(vec2(-along.y, along.x) * stroke.y * 2.0 / _ViewportSize, 0.0, 0.0);
+    // Lines test no depth, so on the ground their depth may carry the horizon: past the far plane where `world` has
+    // gone below it, and `clearOfGlobe` would have painted nothing. Being linear in the position, the cut falls on
+    // the same pixels; and the near plane stays out of reach, as the camera looks at the globe.
+    if (_OnGround > 0.0) gl_Position.z = gl_Position.w - 0.5 * (dot(world, _CameraPosition) - 1.0);
 }
 #else
 uniform vec4 _Color;

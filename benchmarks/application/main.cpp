@@ -111,7 +111,8 @@ void writeLobedFootprint(const std::string& file, int points, bool ragged) {
 }
 
 /// Serves the sample fleet with two footprints of KAV-7 as large as real ones get, and ticks the smaller, then the
-/// larger, which is as large as the largest that a server may send. Ragged ones have no point that may be left out.
+/// larger, which is as large as the largest that a server may send, and then zooms in and out. Ragged ones have no
+/// point that may be left out at the nearest view.
 std::string largeFootprints(const std::string& folder, bool ragged) {
     const std::string content = folder + "/content";
     std::filesystem::copy(sample::SampleServer::builtContent(), content, std::filesystem::copy_options::recursive);
@@ -124,8 +125,12 @@ std::string largeFootprints(const std::string& folder, bool ragged) {
     const double smaller = visit.showFootprint("Africa C-band", "kav-7-africa-c");
     const double larger = visit.showFootprint("Europe Ku-band", "kav-7-europe-ku");
     visit.turnGlobe();
-    return figure("footprintShown", smaller, "for 20,000 points") + figure("largeFootprintShown", larger) +
-           figure("footprintMemory", statusMib("VmHWM:")) + figure("footprintHeld", statusMib("VmRSS:"));
+    const std::string figures = figure("footprintShown", smaller, "for 20,000 points") +
+                                figure("largeFootprintShown", larger) + figure("footprintMemory", statusMib("VmHWM:")) +
+                                figure("footprintHeld", statusMib("VmRSS:"));
+    // Through every level of detail, to the nearest view and back.
+    visit.zoomInAndOut();
+    return figures + figure("footprintZoomedMemory", statusMib("VmHWM:"));
 }
 
 std::string smoothFootprints(const std::string& folder) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/platform/clock.h"
+#include "engine/player/window.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_object.h"
@@ -38,6 +39,7 @@ engine::DriverSettings Visit::settings(const std::string& folder) const {
         .drawing = engine::Drawing::EveryChange,
         .patience = 120,
         .adjustPlatform = [folder](engine::Platform& platform) { platform.workingFolder = folder; },
+        .loaderThreads = engine::Window::LOADER_THREADS,
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/image/codec.h"
+#include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/resources.h"
@@ -37,6 +38,8 @@ Anchoring centred(Vector2 size, float aboveCentre) {
 RawImage& picture(SceneObject& splash) {
     auto texture = std::make_shared<Texture>(decodeImage(resources().read("sprites/splash-picture.png")),
                                              TextureOptions{.readable = false});
+    // In one of the frames that show only the backdrop, rather than in the first that shows the picture.
+    RenderSystem::current().preload(texture);
     return part(splash, "picture", stretched())
         .add<RawImage>({.texture = std::move(texture), .fit = TextureFit::Cover});
 }
@@ -62,6 +65,7 @@ Slider& progressBar(SceneObject& splash) {
 SplashScreenController& splashScreen(SceneObject& root) {
     SceneObject& splash = root.addRect("splash screen");
     makeScreenCanvas(splash, {680, 800}, 100);
+    RenderSystem::current().cover(theme::SPACE);
     return splash.add<SplashScreenController>({
         ._image = picture(splash),
         ._backgroundColorImage = splash.add<Image>({.color = theme::SPACE}),

@@ -55,7 +55,8 @@ void checkMesh(const engine::Mesh& mesh) {
 }
 
 void fill(const Polygon& polygon) {
-    checkMesh(*FootprintSurface::buildMesh(polygon, EARTH_LEVEL, EARTH_TESSELATION).createMesh());
+    for (const auto& level : FootprintSurface::buildMeshes(polygon, EARTH_LEVEL, EARTH_TESSELATION))
+        checkMesh(*level.mesh.createMesh());
 }
 
 void checkCachePath(const std::string& path) {
@@ -146,7 +147,7 @@ void readFootprint(std::string_view json) {
     attempt([&] { kav::utils::FootprintUtils::IsPointInside(2, 3, *footprint); });
     attempt([&] { checkPlace(FootprintsManager::getFootprintCenter(*footprint).value_or(Coordinate())); });
 
-    checkMesh(*FootprintLinesView::createLinesMesh(*footprint).buildMesh());
+    for (const auto& level : FootprintLinesView::createLinesMeshes(*footprint)) checkMesh(*level.builder.buildMesh());
     for (const Polygon* polygon : mainCoverageOf(*footprint)) fill(*polygon);
 }
 

@@ -25,7 +25,7 @@ TEST_F(Journey, EveryTileHasItsPicturesAndOnlyTheNearHalfIsShown) {
         for (int y = 0; y < earth.getSectorCountInHeight(); ++y) {
             const engine::SceneObject& tile = earth.getSector(x, y).object();
             EXPECT_EQ(tile.activeSelf(), x >= 4 && x < 12) << tile.name();
-            for (const char* kind : {"_MainTex", "_Normals", "_SpecMap"})
+            for (const char* kind : {"_MainTex", "_Normals"})
                 EXPECT_TRUE(tile.get<engine::MeshRenderer>().material()->getTexture(kind)) << tile.name();
         }
 

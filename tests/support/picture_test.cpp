@@ -46,6 +46,10 @@ void PictureTest::TearDown() {
 const engine::Bitmap& PictureTest::draw() {
     runFrames();
     if (renderer().lastFrame().drawn) runFrames();
+    return takePicture();
+}
+
+const engine::Bitmap& PictureTest::takePicture() {
     return _picture = renderer().readPixels();
 }
 

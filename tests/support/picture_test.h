@@ -20,6 +20,8 @@ protected:
 
     /// Runs a frame, and a second if the first was drawn, so that all has come to rest; then takes the picture.
     const engine::Bitmap& draw();
+    /// Of the last frame, without running one.
+    const engine::Bitmap& takePicture();
 
     // Of the picture last taken.
 

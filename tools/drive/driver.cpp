@@ -64,6 +64,7 @@ std::string keyLabel(char32_t character) {
 
 Driver::Driver(const SceneRecipe& scene, DriverSettings settings)
     : _drawing(settings.drawing),
+      _loaderThreads(settings.loaderThreads),
       _patience(settings.patience),
       _clock(std::make_shared<ManualClock>()),
       _urlOpener(std::make_shared<RecordingUrlOpener>()) {
@@ -88,7 +89,8 @@ void Driver::runFrame() {
 }
 
 void Driver::attachSurface() {
-    if (!RenderSystem::current().hasSurface()) RenderSystem::current().attach(std::make_unique<OffscreenSurface>());
+    if (!RenderSystem::current().hasSurface())
+        RenderSystem::current().attach(std::make_unique<OffscreenSurface>(_loaderThreads));
 }
 
 void Driver::ready() {

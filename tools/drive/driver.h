@@ -40,6 +40,8 @@ struct DriverSettings {
     Drawing drawing = Drawing::OnRequest;
     double patience = 20;  ///< The seconds of real time after which a step that waits throws DriverError.
     std::function<void(Platform&)> adjustPlatform;
+    /// Those of the application's window; tests keep to one thread, which draws the same frames at every run.
+    int loaderThreads = 0;
 };
 
 /// Runs a scene without a display, in frames of 1/60 s, and uses it as a person would: through the real input path.
@@ -112,6 +114,7 @@ private:
     std::optional<Target> keyTarget(const std::string& label) const;
 
     Drawing _drawing;
+    int _loaderThreads;
     double _patience;
     std::shared_ptr<ManualClock> _clock;
     std::shared_ptr<RecordingUrlOpener> _urlOpener;

@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "drive/driver.h"
 #include "drive/script.h"
+#include "engine/player/window.h"
 #include "recipes/scene.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
         const engine::Application application = kav::recipes::application();
         engine::Driver driver(application.scene, {.options = options,
                                                   .dataFolder = engine::dataFolderOf(application),
-                                                  .drawing = engine::Drawing::EveryChange});
+                                                  .drawing = engine::Drawing::EveryChange,
+                                                  .loaderThreads = engine::Window::LOADER_THREADS});
         engine::runScript(driver, path == "-" ? std::cin : file, std::cout);
     });
 }

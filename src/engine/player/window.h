@@ -15,6 +15,9 @@ struct PlayerOptions;
 /// The application's window and its graphics context. There is one at a time.
 class Window final : public Surface {
 public:
+    /// A software rasteriser compiles a shader for some tens of milliseconds on one core.
+    static constexpr int LOADER_THREADS = 3;
+
     /// Throws InvalidOperationError without a display or without OpenGL ES 3.
     Window(const std::string& title, const PlayerOptions& options);
 
@@ -25,6 +28,7 @@ public:
     double secondsPerRefresh() const;
 
     void present() override;
+    int loaderThreads() const override { return LOADER_THREADS; }
 
 private:
     struct Video {

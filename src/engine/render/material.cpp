@@ -41,6 +41,13 @@ std::shared_ptr<const Texture> Material::getTexture(std::string_view name) const
     return property ? property->texture : nullptr;
 }
 
+std::vector<std::string> Material::textureNames() const {
+    std::vector<std::string> names;
+    for (const Property& property : _properties)
+        if (property.texture) names.push_back(property.name);
+    return names;
+}
+
 void Material::animateUntil(double gameTime) {
     _animatedUntil = gameTime;
     markChanged();

@@ -69,6 +69,8 @@ public:
     Color getColor(std::string_view name) const;
     Vector4 getVector(std::string_view name) const;
     std::shared_ptr<const Texture> getTexture(std::string_view name) const;
+    /// Of the textures that it holds.
+    std::vector<std::string> textureNames() const;
 
     Color color() const { return getColor("_Color"); }
     void setColor(Color value) { setColor("_Color", value); }

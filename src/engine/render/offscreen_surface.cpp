@@ -15,8 +15,8 @@ void require(bool succeeded) {
 
 }  // namespace
 
-OffscreenSurface::OffscreenSurface()
-    : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
+OffscreenSurface::OffscreenSurface(int loaderThreads)
+    : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)), _loaderThreads(loaderThreads) {
     const EGLint wanted[] = {EGL_SURFACE_TYPE,
                              EGL_PBUFFER_BIT,
                              EGL_RENDERABLE_TYPE,

@@ -8,12 +8,13 @@ namespace engine {
 class OffscreenSurface final : public Surface {
 public:
     /// Throws InvalidOperationError when the machine offers no OpenGL ES 3.
-    OffscreenSurface();
+    explicit OffscreenSurface(int loaderThreads = 0);
     OffscreenSurface(const OffscreenSurface&) = delete;
     OffscreenSurface& operator=(const OffscreenSurface&) = delete;
     ~OffscreenSurface() override;
 
     void prepare(int width, int height) override;
+    int loaderThreads() const override { return _loaderThreads; }
 
 private:
     void* _display = nullptr;
@@ -22,6 +23,7 @@ private:
     void* _buffer = nullptr;
     int _width = 0;
     int _height = 0;
+    int _loaderThreads;
 };
 
 }  // namespace engine

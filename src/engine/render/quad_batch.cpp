@@ -232,6 +232,10 @@ void QuadBatch::setDepthTest(bool test) {
     _state->depthTest = test;
 }
 
+void QuadBatch::makeAtlas() {
+    _state->device.upload(_state->atlas, 0);
+}
+
 void QuadBatch::flush() {
     _state->flush();
 }

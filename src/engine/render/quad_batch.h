@@ -43,6 +43,8 @@ public:
     // The render system's side.
 
     void beginFrame();
+    /// Has the graphics side make the atlas now rather than in the first frame that draws into it.
+    void makeAtlas();
     /// Starts on the device's viewport, without clip or depth test.
     void beginView(const Matrix4& worldToClip);
     void setDepthTest(bool test);

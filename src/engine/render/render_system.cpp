@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "core/errors.h"
@@ -17,10 +18,13 @@
 #include "engine/render/directional_light.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/ledger.h"
+#include "engine/render/gl/loader_context.h"
 #include "engine/render/quad_batch.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/surface.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
+#include "engine/render/warm_up_queue.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -36,27 +40,85 @@ constexpr int FRAMES_TO_REST = 30;
 /// Of textures preloaded in one frame; a software rasteriser copies some hundred thousand in a millisecond.
 constexpr std::int64_t PRELOADED_PIXELS_PER_FRAME = 600'000;
 
-struct Graphics {
-    explicit Graphics(std::unique_ptr<Surface> given) : surface(std::move(given)) {}
-
-    std::unique_ptr<Surface> surface;
-    Device device;
-    QuadBatch batch{device};
-};
-
-/// One draw that nobody sees: of a material, or else of a raw image.
-struct WarmUp {
-    std::shared_ptr<const Material> material;
-    std::shared_ptr<const Mesh> sample;
-    std::shared_ptr<const Texture> picture;
-};
-
 std::shared_ptr<const Mesh> oneTriangle() {
     auto mesh = std::make_shared<Mesh>();
     mesh->setVertices({RIGHT, UP, FORWARD});
     mesh->setTriangles({0, 1, 2});
     return mesh;
 }
+
+/// The same warm-up with stand-ins for what the main thread uses, or none when a stand-in cannot be made.
+std::optional<WarmUp> copyForLoader(const WarmUp& warmUp) {
+    WarmUp copy{.passes = warmUp.passes, .depthTested = warmUp.depthTested};
+    if (warmUp.picture) copy.picture = Device::standIn(*warmUp.picture);
+    if (warmUp.sample && !(copy.sample = Device::standIn(*warmUp.sample))) return std::nullopt;
+    if (warmUp.material) {
+        auto material = warmUp.material->copy();
+        for (const std::string& name : material->textureNames())
+            material->setTexture(name, Device::standIn(*material->getTexture(name)));
+        copy.material = std::move(material);
+    }
+    return copy;
+}
+
+/// Of a warm-up: a camera's frame, the screen, or both in that order. Raw images are drawn onto the screen, and tested
+/// for depth into frames too; an effect's passes draw into render textures, with the frame.
+enum class Targets { Frame, Screen, Both };
+
+/// A software rasteriser compiles a shader anew for each kind of target, and only once something is drawn with it.
+void drawWarmUp(Device& device, const WarmUp& warmUp, Targets kinds) {
+    if (!warmUp.passes.empty()) {
+        if (kinds == Targets::Screen) return;
+        // Of sides that are not a power of two, as a screen's seldom are.
+        std::shared_ptr<const RenderTexture> source = device.makeFrame(3, 3);
+        for (const int pass : warmUp.passes) {
+            auto target = std::make_shared<RenderTexture>(3, 3);
+            device.setTarget(target.get());
+            device.cover(*source, *warmUp.material, pass);
+            source = std::move(target);
+        }
+        return;
+    }
+    const auto frame = device.makeFrame(1, 1);
+    std::vector<RenderTexture*> targets;
+    if (kinds != Targets::Screen && (warmUp.material || warmUp.depthTested)) targets.push_back(frame.get());
+    if (kinds != Targets::Frame) targets.push_back(nullptr);
+    const auto corner = [](float x, float y) { return QuadVertex{{x, y, 0}, {x, y}, {255, 255, 255, 255}}; };
+    const QuadVertex square[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    const std::uint32_t triangles[] = {0, 1, 2, 0, 2, 3};
+    for (RenderTexture* target : targets) {
+        device.setTarget(target);
+        device.setViewport({0, 0, 1, 1});
+        if (warmUp.material)
+            device.draw(*warmUp.sample, *warmUp.material, Matrix4(1));
+        else
+            device.drawQuads(square, triangles, *warmUp.picture, warmUp.depthTested);
+    }
+}
+
+/// What a program compiles to in the driver's cache matches the main thread's only for the first state in which the
+/// loader draws it, so each kind of target has a program of its own. The main thread takes the last.
+void drawOnLoader(Device& device, const WarmUp& warmUp) {
+    for (const Targets kind : {Targets::Frame, Targets::Screen}) {
+        device.takePrograms();
+        drawWarmUp(device, warmUp, kind);
+    }
+}
+
+struct Graphics {
+    explicit Graphics(std::unique_ptr<Surface> given)
+        : surface(std::move(given)),
+          loader(surface->loaderThreads() > 0 ? LoaderContext::share(device.programLedger(), surface->loaderThreads())
+                                              : nullptr) {}
+
+    std::unique_ptr<Surface> surface;
+    Device device;
+    QuadBatch batch{device};
+    SystemClock realTime;
+    /// Its threads end before the device and the clock go.
+    std::unique_ptr<LoaderContext> loader;
+    WarmUpQueue warmUps{loader.get(), drawOnLoader, realTime};
+};
 
 std::optional<VisibleText> seenBy(const Camera& camera, TextMesh& text) {
     const Bounds world = text.bounds();
@@ -84,31 +146,40 @@ struct RenderSystem::State {
         return changed && screen().width > 0 && screen().height > 0;
     }
 
-    /// A software rasteriser compiles a shader anew for each kind of target, and only once something is drawn with it.
     void runWarmUps() {
-        // The first frame has enough to compile of its own.
-        if (!std::exchange(drawnBefore, true)) {
-            invalid |= !warmUps.empty();
-            return;
-        }
-        Device& device = graphics->device;
-        for (int count = 0; count < WARM_UPS_PER_FRAME && !warmUps.empty(); ++count, warmUps.pop_front()) {
-            const WarmUp& warmUp = warmUps.front();
-            if (!warmUp.material) {
-                device.setTarget(nullptr);
-                device.setViewport({0, 0, 1, 1});
-                graphics->batch.beginView(Matrix4(1));
-                graphics->batch.drawTexture(*warmUp.picture, {-1, -1, 2, 2}, WHITE);
-                continue;
+        WarmUpQueue& queue = graphics->warmUps;
+        // The first frame has enough to do of its own, and the atlas takes a frame as a warm-up does.
+        const bool first = !std::exchange(drawnBefore, true);
+        if (!first && !queue.empty() && !std::exchange(atlasIsMade, true))
+            graphics->batch.makeAtlas();
+        else if (!first)
+            for (int count = 0; count < WARM_UPS_PER_FRAME; ++count) {
+                auto ready = queue.takeReady();
+                if (!ready) break;
+                graphics->device.adopt(std::move(ready->programs));
+                drawWarmUp(graphics->device, ready->warmUp, Targets::Both);
             }
-            const auto frame = device.makeFrame(1, 1);
-            for (RenderTexture* target : {frame.get(), static_cast<RenderTexture*>(nullptr)}) {
-                device.setTarget(target);
-                device.setViewport({0, 0, 1, 1});
-                device.draw(*warmUp.sample, *warmUp.material, Matrix4(1));
-            }
-        }
-        invalid |= !warmUps.empty();
+        invalid |= !queue.empty();
+        // Once what lies beneath is warm too. The loader's contexts hold some tens of megabytes, and are idle from
+        // then on.
+        if (!uncovering || !queue.empty()) return;
+        backdrop.reset();
+        uncovering = false;
+        queue.leaveLoader();
+        graphics->loader.reset();
+    }
+
+    void queueWarmUp(WarmUp warmUp) {
+        auto copy = copyForLoader(warmUp);
+        graphics->warmUps.push(std::move(warmUp), std::move(copy));
+        invalid = true;
+    }
+
+    /// Before the first material: whatever covers the screen at start-up waits for them.
+    void queueImageWarmUps() {
+        if (std::exchange(imagesAreWarm, true)) return;
+        queueRawImageWarmUps();
+        queueDepthTestedWarmUp();
     }
 
     /// It does so for each kind of texture too, and raw images bring all kinds.
@@ -116,8 +187,13 @@ struct RenderSystem::State {
         for (const int side : {2, 3})  // A power of two, or not.
             for (const int channels : {3, 4})
                 for (const bool mipmaps : {false, true})
-                    warmUps.push_back({.picture = std::make_shared<Texture>(Bitmap(side, side, channels),
-                                                                            TextureOptions{.mipmaps = mipmaps})});
+                    queueWarmUp({.picture = std::make_shared<Texture>(Bitmap(side, side, channels),
+                                                                      TextureOptions{.mipmaps = mipmaps})});
+    }
+
+    /// Sprites and text among the meshes of a camera, hidden behind what is opaque, have an atlas.
+    void queueDepthTestedWarmUp() {
+        queueWarmUp({.picture = std::make_shared<Texture>(Bitmap(2, 2, 4)), .depthTested = true});
     }
 
     void runPreloads() {
@@ -129,6 +205,11 @@ struct RenderSystem::State {
     }
 
     void drawCameras() {
+        if (backdrop) {
+            graphics->device.setTarget(nullptr);
+            graphics->device.clearColor(*backdrop);
+            return;
+        }
         bool screenIsBlank = true;
         for (CameraPass& pass : passes) {
             pass.draw(graphics->device, graphics->batch, screenIsBlank);
@@ -156,15 +237,18 @@ struct RenderSystem::State {
     std::optional<Graphics> graphics;
     std::vector<CameraPass> passes;
     std::vector<Overlay*> overlays;
-    std::deque<WarmUp> warmUps;
+    /// While the overlays cover the screen.
+    std::optional<Color> backdrop;
+    bool uncovering = false;
     std::deque<std::shared_ptr<const Texture>> preloads;
     Handle<DirectionalLight> light;
     FrameStatistics lastFrame;
     std::uint64_t drawnRevision = 0;
     bool invalid = true;
     bool paused = false;
-    bool rawImagesAreWarm = false;
+    bool imagesAreWarm = false;
     bool drawnBefore = false;
+    bool atlasIsMade = false;
     int framesUndrawn = 0;
 };
 
@@ -213,8 +297,25 @@ std::vector<VisibleText> RenderSystem::visibleTexts() const {
 void RenderSystem::warmUp(std::shared_ptr<const Material> material, std::shared_ptr<const Mesh> sample) {
     core::required(material, "The material");
     if (!hasSurface()) return;
-    _state->warmUps.push_back({std::move(material), sample ? std::move(sample) : oneTriangle()});
-    if (!std::exchange(_state->rawImagesAreWarm, true)) _state->queueRawImageWarmUps();
+    _state->queueImageWarmUps();
+    _state->queueWarmUp({.material = std::move(material), .sample = sample ? std::move(sample) : oneTriangle()});
+}
+
+void RenderSystem::warmUpEffect(std::shared_ptr<const Material> material, std::vector<int> passes) {
+    core::required(material, "The material");
+    if (!hasSurface() || passes.empty()) return;
+    _state->queueImageWarmUps();
+    _state->queueWarmUp({.material = std::move(material), .passes = std::move(passes)});
+}
+
+void RenderSystem::cover(Color backdrop) {
+    _state->backdrop = backdrop;
+    _state->uncovering = false;
+    invalidate();
+}
+
+void RenderSystem::uncover() {
+    _state->uncovering = true;
     invalidate();
 }
 
@@ -254,7 +355,8 @@ void RenderSystem::onDraw() {
     if (!hasSurface()) return;
     device().deleteDropped();
     if (_state->paused) return;
-    _state->runPreloads();
+    // At start-up, not in the first frame nor in the atlas's.
+    if (_state->atlasIsMade || _state->graphics->warmUps.empty()) _state->runPreloads();
     if (!_state->needsDrawing()) {
         // What the driver compiles and bins for a frame leaves free blocks all over the heaps.
         if (++_state->framesUndrawn == FRAMES_TO_REST) heap::giveBackFreePages();
@@ -268,11 +370,12 @@ void RenderSystem::onDraw() {
     const double start = realTime.seconds();
     Graphics& graphics = *_state->graphics;
     graphics.surface->prepare(screen().width, screen().height);
-    graphics.device.beginFrame(screen().width, screen().height);
+    graphics.device.beginFrame(screen().width, screen().height, gameTime());
     graphics.batch.beginFrame();
     _state->runWarmUps();
     _state->drawCameras();
-    _state->drawOverlays();
+    // A picture that covers the screen waits until the shaders of raw images are warm, and shows only its backdrop.
+    if (!_state->backdrop || graphics.warmUps.pictures() == 0) _state->drawOverlays();
     graphics.surface->present();
     _state->lastFrame = {true, graphics.device.drawCalls(), realTime.seconds() - start};
 }

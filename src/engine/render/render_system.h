@@ -6,6 +6,7 @@
 
 #include "core/handle.h"
 #include "engine/engine.h"
+#include "engine/geometry/color.h"
 #include "engine/geometry/shapes.h"
 
 namespace engine {
@@ -75,6 +76,14 @@ public:
     /// Has a coming frame compile the material's shader and upload its textures, so that its first use does not stall.
     /// `sample` is any mesh with the channels it will be drawn with. Frames take one warm-up each, in order.
     void warmUp(std::shared_ptr<const Material> material, std::shared_ptr<const Mesh> sample = nullptr);
+    /// The same for the passes of a post effect's material, the first reading a camera's frame and each other the
+    /// render texture that the one before drew.
+    void warmUpEffect(std::shared_ptr<const Material> material, std::vector<int> passes);
+    /// The overlays cover the screen from now on: the cameras are not drawn, and until the shaders of raw images are
+    /// warm, neither are the overlays. The screen shows `backdrop` meanwhile.
+    void cover(Color backdrop);
+    /// Has the cameras drawn again, from the first frame in which every warm-up queued so far has run.
+    void uncover();
     /// Has the graphics side take the texture before its first use, a few textures in each frame from the next one on,
     /// so that neither that use nor any frame stalls. Best with its upload prepared.
     void preload(std::shared_ptr<const Texture> texture);

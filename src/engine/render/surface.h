@@ -12,6 +12,8 @@ public:
     virtual void prepare(int /*width*/, int /*height*/) {}
     /// After each frame that is drawn.
     virtual void present() {}
+    /// Of threads with contexts that share this one's objects, on which shaders compile off the engine's thread.
+    virtual int loaderThreads() const { return 0; }
 };
 
 }  // namespace engine

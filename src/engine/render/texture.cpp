@@ -13,6 +13,7 @@ Texture::Texture(Bitmap bitmap, TextureOptions options, std::string name)
     : _width(bitmap.width()),
       _height(bitmap.height()),
       _options(options),
+      _channels(bitmap.channels()),
       _name(std::move(name)),
       _bitmap(std::move(bitmap)) {
     if (_bitmap.empty()) throw core::ArgumentError("A texture needs pixels");

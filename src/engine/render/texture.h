@@ -49,6 +49,7 @@ private:
     int _width = 0;
     int _height = 0;
     TextureOptions _options;
+    int _channels = 4;
     std::string _name;
     mutable Bitmap _bitmap;
     /// Made by `prepareUpload`, and let go by the upload.

@@ -66,6 +66,7 @@ std::shared_ptr<const Mesh> sampleLine() {
 std::shared_ptr<Material> linePaint(Coat coat, Color color) {
     auto material = paint("line", coat, Cull::None);
     material->setColor(color);
+    material->setFloat("_OnGround", coat == Coat::Borders || coat == Coat::Contours || coat == Coat::Fibre ? 1 : 0);
     RenderSystem::current().warmUp(material, sampleLine());
     return material;
 }
@@ -111,7 +112,6 @@ Template<EarthSector> tileTemplate(const TextureRepository& textures) {
     };
     sample->setMainTexture(picture(3, true));
     sample->setTexture("_Normals", picture(3, false));
-    sample->setTexture("_SpecMap", picture(1, false));
     RenderSystem::current().warmUp(sample, sampleTile());
     return [ground, textures](SceneObject& parent) -> EarthSector& {
         SceneObject& tile = parent.addChild("sector");
@@ -156,7 +156,8 @@ OrbitRing& orbit(SceneObject& parent) {
 }
 
 EarthView& earthView(SceneObject& parent, SceneObject& sun) {
-    const TextureRepository textures{{.folder = "earth/colour", .mipmaps = true}, {"earth/normal"}, {"earth/specular"}};
+    const TextureRepository textures{{.folder = "earth/colour", .mipmaps = true},
+                                     {.folder = "earth/normal", .thirdChannelFolder = "earth/specular"}};
     SceneObject& object = parent.addChild("earth");
     object.add<EarthTintController>();
     object.add<TileTexturePreloader>({._textureRepository = textures, ._level = EARTH_MODEL.level()});

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/anchoring.h"
 #include "engine/ui/canvas_group.h"
 #include "recipes/globe/marker_parts.h"
@@ -213,7 +214,10 @@ std::shared_ptr<Mesh> unitDisc() {
 
 void globeMask(SceneObject& canvas, Camera& globeCamera) {
     SceneObject& mask = canvas.addChild("globe mask");
-    mask.add<MeshRenderer>({._mesh = unitDisc(), ._material = Material::flat(BLACK, {.blend = Blend::DepthOnly})});
+    const auto disc = unitDisc();
+    const auto material = Material::flat(BLACK, {.blend = Blend::DepthOnly});
+    RenderSystem::current().warmUp(material, disc);
+    mask.add<MeshRenderer>({._mesh = disc, ._material = material});
     mask.add<ui::orbitalPage::UIMaskSphereController>({._sphere = mask.transform(), ._3DCamera = globeCamera});
 }
 

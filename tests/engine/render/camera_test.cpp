@@ -138,14 +138,42 @@ TEST_F(Cameras, DrawAMeshThatLetsGoOfItsChannelsAsTheyDrawAReadableOne) {
 TEST_F(Cameras, WarmUpOneThingAFrameAfterTheFirstFrame) {
     flatCamera();
     for (int i = 0; i < 3; ++i) renderer().warmUp(Material::flat(WHITE));
-    // A material is drawn into a frame and onto the screen, and the eight kinds of raw image come after the first one,
-    // besides the copy of the camera's unchanged picture from the second frame on.
+    // The second frame makes the atlas. The eight kinds of raw image come first, then the sprites' atlas tested for
+    // depth, and each material, the last two into a frame and onto the screen; besides the copy of the camera's
+    // unchanged picture from the second frame on.
     std::vector<int> drawCalls;
-    for (int frame = 0; frame < 13; ++frame) {
+    for (int frame = 0; frame < 15; ++frame) {
         runFrames();
         drawCalls.push_back(renderer().lastFrame().drawn ? renderer().lastFrame().drawCalls : -1);
     }
-    EXPECT_EQ(drawCalls, (std::vector{0, 3, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, -1}));
+    EXPECT_EQ(drawCalls, (std::vector{0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, -1}));
+}
+
+TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndComeBackOnceEverythingIsWarm) {
+    // The overlays come once raw images are warm, the cameras only once all is.
+    struct Veil final : Overlay {
+        void drawOverlay(QuadBatch& batch) override { batch.fill({-20, -10, 40, 20}, GREEN); }
+    } veil;
+    flatCamera();
+    at({0, 0, 0}).add<MeshRenderer>({square(400), Material::flat(RED)});
+    renderer().addOverlay(veil);
+    renderer().cover(BLUE);
+    renderer().warmUp(Material::flat(WHITE));
+    std::vector<std::pair<bool, bool>> seen;  // The veil, and the camera.
+    for (int frame = 0; frame < 15; ++frame) {
+        if (frame == 2) renderer().uncover();
+        runFrames();
+        takePicture();
+        seen.emplace_back(shows(100, 50, GREEN), shows(5, 5, RED));
+        EXPECT_TRUE(shows(5, 5, seen.back().second ? RED : BLUE));
+    }
+    // The first frame and the atlas's, eight raw images; one depth-tested, and then the material.
+    const std::pair NOTHING{false, false};
+    const std::pair VEIL{true, false};
+    const std::pair ALL{true, true};
+    EXPECT_EQ(seen, (std::vector{NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, VEIL,
+                                 VEIL, ALL, ALL, ALL, ALL}));
+    renderer().removeOverlay(veil);
 }
 
 TEST_F(Cameras, ReportABrokenShaderOrMeshOnceAndDrawTheRest) {

@@ -1,10 +1,12 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "services/geometry/footprint_utils.h"
 #include "services/geometry/intersections.h"
+#include "services/geometry/line_levels.h"
 #include "services/geometry/line_simplifier.h"
 #include "services/geometry/teleport_utils.h"
 #include "support/fleet/small_fleet.h"
@@ -42,6 +44,40 @@ TEST(FootprintUtils, OnlyTheMainCoverageOfAnyFeatureCounts) {
     EXPECT_FALSE(FootprintUtils::IsPointInside(25, 5, footprint));
 }
 
+/// Whether `kept` is `line` less some points, each of which lies within `tolerance` of the line that takes its place.
+::testing::AssertionResult keepsItsShape(const std::vector<Coordinate>& line, const std::vector<Coordinate>& kept,
+                                         float tolerance) {
+    if (kept.empty() || kept.front() != line.front() || kept.back() != line.back())
+        return ::testing::AssertionFailure() << "the ends are lost";
+    size_t from = 0;
+    for (size_t k = 1; k < kept.size(); ++k) {
+        const size_t to = std::find(line.begin() + from + 1, line.end(), kept[k]) - line.begin();
+        if (to == line.size()) return ::testing::AssertionFailure() << "kept point " << k << " is not the line's next";
+        const glm::dvec2 a = kept[k - 1].toVector2(), b = kept[k].toVector2();
+        if (to > from + 1 && glm::distance(a, b) > LineSimplifier::LONGEST_STEP_DEGREES)
+            return ::testing::AssertionFailure() << "a step to kept point " << k << " is too long";
+        for (size_t i = from + 1; i < to; ++i) {
+            const glm::dvec2 p = line[i].toVector2();
+            const double along = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.0, 1.0);
+            if (glm::distance(p, a + along * (b - a)) > tolerance * 1.0001)
+                return ::testing::AssertionFailure() << "point " << i << " lies too far from the line";
+        }
+        from = to;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+/// An arc of 25° round (0, 40) by steps of some 0.0009°, whose every other point stands out by a hundredth of a degree.
+std::vector<Coordinate> raggedArc(int points) {
+    std::vector<Coordinate> arc;
+    for (int i = 0; i < points; ++i) {
+        const double angle = 0.00003 * i, radius = 25 + (i % 2 ? 0.01 : 0);
+        arc.emplace_back(static_cast<float>(radius * std::cos(angle)),
+                         static_cast<float>(40 + radius * std::sin(angle)));
+    }
+    return arc;
+}
+
 TEST(LineSimplifier, LeavesOutOnlyPointsNearTheLineThatTakesTheirPlace) {
     constexpr float TOLERANCE = LineSimplifier::INVISIBLE_DEGREES;
     // A ragged walk: long smooth stretches, sharp turns and wobbles larger and smaller than the tolerance.
@@ -54,23 +90,23 @@ TEST(LineSimplifier, LeavesOutOnlyPointsNearTheLineThatTakesTheirPlace) {
         const float wobble = (i / 1000 % 2 ? 3 : 0.3f) * TOLERANCE * uniform(random);
         line.push_back(line.back().withOffset(0.002f * std::cos(heading), 0.002f * std::sin(heading) + wobble));
     }
-
     const std::vector<Coordinate> kept = LineSimplifier::simplify(line);
     EXPECT_LT(kept.size(), line.size() / 2);
-    EXPECT_EQ(kept.back(), line.back());
-    size_t from = 0;
-    for (size_t k = 1; k < kept.size(); ++k) {
-        const size_t to = std::find(line.begin() + from + 1, line.end(), kept[k]) - line.begin();
-        ASSERT_LT(to, line.size()) << "kept points are the line's own, in order";
-        const glm::dvec2 a = kept[k - 1].toVector2(), b = kept[k].toVector2();
-        EXPECT_TRUE(to == from + 1 || glm::distance(a, b) <= LineSimplifier::LONGEST_STEP_DEGREES);
-        for (size_t i = from + 1; i < to; ++i) {
-            const glm::dvec2 p = line[i].toVector2();
-            const double along = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.0, 1.0);
-            ASSERT_LE(glm::distance(p, a + along * (b - a)), TOLERANCE * 1.0001) << i;
-        }
-        from = to;
+    EXPECT_TRUE(keepsItsShape(line, kept, TOLERANCE));
+
+    // Its points go to and fro by more than their steps, so that most are kept only where the tolerance is finer than
+    // the steps: past the wobble, only the arc's bend is.
+    const std::vector<Coordinate> arc = raggedArc(20'000);
+    size_t before = arc.size() + 1;
+    for (const float tolerance : {0.0005f, 0.004f, 0.008f, 0.015f}) {
+        const std::vector<Coordinate> simplified = LineSimplifier::simplify(arc, tolerance);
+        EXPECT_TRUE(keepsItsShape(arc, simplified, tolerance)) << tolerance;
+        EXPECT_LT(simplified.size(), before) << tolerance;
+        before = simplified.size();
     }
+    EXPECT_GT(LineSimplifier::simplify(arc, 0.0005f).size(), arc.size() * 9 / 10);
+    EXPECT_LT(LineSimplifier::simplify(arc, 0.004f).size(), arc.size() / 4);
+    EXPECT_LT(before, 100U) << "a step every half a degree";
 
     const struct {
         const char* name;
@@ -85,6 +121,47 @@ TEST(LineSimplifier, LeavesOutOnlyPointsNearTheLineThatTakesTheirPlace) {
         {"two points", {{0, 0}, {0, 0}}, 2},
     };
     for (const auto& each : cases) EXPECT_EQ(LineSimplifier::simplify(each.line).size(), each.kept) << each.name;
+}
+
+TEST(LineLevels, APixelGetsTheCoarsestLevelWithinHalfOfIt) {
+    const std::pair<float, int> cases[] = {
+        {0, 0},
+        {NAN, 0},
+        {0.0019f, 0},   // Finer than the finest.
+        {0.0101f, 4},   // The nearest view on a screen 800 pixels high.
+        {0.1336f, 12},  // The whole globe on it.
+        {10, LineLevels::COUNT - 1},
+    };
+    for (const auto& [pixel, level] : cases) EXPECT_EQ(LineLevels::levelFor(pixel), level) << pixel;
+
+    for (float pixel = 0.002f; pixel < 0.4f; pixel *= 1.01f) {
+        const int level = LineLevels::levelFor(pixel);
+        EXPECT_LE(LineLevels::tolerance(level), pixel / 2) << pixel;
+        if (level + 1 < LineLevels::COUNT) {
+            EXPECT_GT(LineLevels::tolerance(level + 1), pixel / 2) << pixel;
+        }
+    }
+}
+
+TEST(LineLevels, EachLevelKeepsWhatItsTolerancePermitsAndTheCoarserOnesAreSmall) {
+    const std::vector<Coordinate> arc = raggedArc(30'000);
+    std::vector<Coordinate> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+    const std::vector<Polygon> polygons{Polygon(arc), Polygon(square)};
+
+    const std::vector<LinesAtLevel> levels = LineLevels::levelsOf(polygons);
+    ASSERT_GE(levels.size(), 2U);
+    EXPECT_EQ(levels.front().level, 0);
+    size_t before = SIZE_MAX;
+    for (const auto& [level, lines] : levels) {
+        ASSERT_EQ(lines.size(), 2U);
+        EXPECT_TRUE(keepsItsShape(arc, lines[0], LineLevels::tolerance(level))) << level;
+        EXPECT_EQ(lines[1].size(), 5U) << "corners stay at every level";
+        EXPECT_LE(4 * (lines[0].size() + lines[1].size()), before) << level;
+        before = lines[0].size() + lines[1].size();
+    }
+    // Every point stands out by more than the finest level's tolerance; the coarsest keeps only the arc.
+    EXPECT_GT(levels.front().lines[0].size(), arc.size() * 9 / 10);
+    EXPECT_LT(levels.back().lines[0].size(), arc.size() / 100);
 }
 
 TEST(TeleportUtils, TheReferenceDistanceHasAFloorAndCrossesTheDateLine) {

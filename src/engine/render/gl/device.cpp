@@ -3,11 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "core/text.h"
-#include "engine/engine.h"
 #include "engine/platform/console.h"
 #include "engine/render/gl/ledger.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 
@@ -66,8 +67,9 @@ void setMatrix(const Program::Uniform& uniform, const Matrix4& value) {
 
 }  // namespace
 
-Device::Device()
+Device::Device(std::shared_ptr<GpuName::Ledger> programLedger)
     : _ledger(std::make_shared<GpuName::Ledger>()),
+      _programLedger(programLedger ? std::move(programLedger) : _ledger),
       _white(whitePixel()),
       _cover(coveringTriangle({{0, 0}, {0, 2}, {2, 0}})),
       _upsideDownCover(coveringTriangle({{0, 1}, {0, -1}, {2, 1}})),
@@ -84,10 +86,41 @@ void Device::deleteDropped() {
     _ledger->deleteDropped();
 }
 
-void Device::beginFrame(int screenWidth, int screenHeight) {
+std::shared_ptr<const Texture> Device::standIn(const Texture& texture) {
+    // The driver tells sides of a power of two from others, and one level from several.
+    const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 2 : 3; };
+    const int width = side(texture.width());
+    const int height = side(texture.height());
+    if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
+        auto copy = std::make_shared<RenderTexture>(width, height);
+        copy->_likeScreen = target->_likeScreen;
+        return copy;
+    }
+    return std::make_shared<Texture>(Bitmap(width, height, texture._channels), texture._options);
+}
+
+std::shared_ptr<const Mesh> Device::standIn(const Mesh& mesh) {
+    if (mesh._gpu.layout && !mesh.isReadable()) return nullptr;
+    auto triangle = std::make_shared<Mesh>();
+    triangle->setVertices({RIGHT, UP, FORWARD});
+    if (!mesh._normals.empty()) triangle->setNormals({RIGHT, UP, FORWARD});
+    if (!mesh._tangents.empty()) triangle->setTangents(std::vector(3, Vector4(UP, 1)));
+    if (!mesh._uv.empty()) triangle->setUv({{0, 0}, {1, 0}, {0, 1}});
+    if (!mesh._uv2.empty()) triangle->setUv2({{0, 0}, {1, 0}, {0, 1}});
+    triangle->setTriangles({0, 1, 2});
+    return triangle;
+}
+
+void Device::adopt(Programs programs) {
+    for (auto& [shader, passes] : programs)
+        for (auto& [pass, program] : passes) _programs[shader].try_emplace(pass, std::move(program));
+}
+
+void Device::beginFrame(int screenWidth, int screenHeight, double gameTime) {
     const Rect screen = Rect::between(Vector2(0), Vector2(screenWidth, screenHeight));
     if (screen != _screen) _temporaries.clear();
     _screen = screen;
+    _time = gameTime;
     _drawCalls = 0;
     _unflushedIndices = 0;
 }
@@ -178,7 +211,7 @@ Bitmap Device::readScreen() {
 const Program* Device::program(const Shader& shader, int pass) {
     const auto entry = _programs[shader.name].try_emplace(pass);
     std::optional<Program>& slot = entry.first->second;
-    if (entry.second) console::guarded([&] { slot.emplace(make(GpuKind::Program), shader, pass); });
+    if (entry.second) console::guarded([&] { slot.emplace(GpuName(_programLedger, GpuKind::Program), shader, pass); });
     return slot ? &*slot : nullptr;
 }
 
@@ -212,7 +245,7 @@ Vector4 Device::vectorFor(const Program::Uniform& uniform, const Material& mater
         case Source::CameraPosition: return {_view.cameraPosition, 1};
         case Source::LightDirection: return {_view.lightDirection, 0};
         case Source::ViewportSize: return {_viewport.size(), 0, 0};
-        case Source::Time: return Vector4(static_cast<float>(gameTime()));
+        case Source::Time: return Vector4(static_cast<float>(_time));
         default: return material.getVector(uniform.name);
     }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/program.h"
@@ -32,12 +33,24 @@ struct ViewValues {
 /// The current OpenGL ES context. It uploads textures and meshes and compiles shaders when they are first used.
 class Device {
 public:
-    Device();
+    /// Compiled passes by shader name and pass; a pass that does not compile is empty.
+    using Programs = std::map<std::string, std::map<int, std::optional<Program>>>;
+
+    /// On a context that shares another's objects, `programLedger` is the other's: the programs are made for it.
+    explicit Device(std::shared_ptr<GpuName::Ledger> programLedger = nullptr);
     ~Device();
 
+    /// A texture of the same kind for the driver, or a triangle with the same channels, that another thread may draw.
+    /// Null for a mesh that has let go of its channels.
+    static std::shared_ptr<const Texture> standIn(const Texture& texture);
+    static std::shared_ptr<const Mesh> standIn(const Mesh& mesh);
+
     const GpuName::Ledger& ledger() const { return *_ledger; }
+    /// The ledger of the programs, which a context that shares them may make too.
+    const std::shared_ptr<GpuName::Ledger>& programLedger() const { return _programLedger; }
     void deleteDropped();
-    void beginFrame(int screenWidth, int screenHeight);
+    /// `gameTime` is what shaders see as `_Time`.
+    void beginFrame(int screenWidth, int screenHeight, double gameTime);
     int drawCalls() const { return _drawCalls; }
 
     /// Null is the screen. The viewport becomes the whole of it.
@@ -71,6 +84,11 @@ public:
     std::shared_ptr<RenderTexture> temporary(int width, int height);
     /// Whether its first pass compiles; the console hears once why not.
     bool supports(const Shader& shader) { return program(shader, 0) != nullptr; }
+    /// Gives up the programs compiled so far, to the context that they were made for. It compiles anew what it draws
+    /// again, since a program is used by one context at a time.
+    Programs takePrograms() { return std::exchange(_programs, {}); }
+    /// Keeps the passes that it has not compiled itself.
+    void adopt(Programs programs);
 
     void finish();
     Bitmap readScreen();
@@ -95,7 +113,8 @@ private:
     void stream(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices);
 
     std::shared_ptr<GpuName::Ledger> _ledger;
-    std::map<std::string, std::map<int, std::optional<Program>>> _programs;
+    std::shared_ptr<GpuName::Ledger> _programLedger;
+    Programs _programs;
     std::vector<std::shared_ptr<RenderTexture>> _temporaries;
     Texture _white;
     Mesh _cover;
@@ -107,6 +126,7 @@ private:
     Rect _wholeTarget;
     Rect _viewport;
     ViewValues _view;
+    double _time = 0;
     int _drawCalls = 0;
     size_t _unflushedIndices = 0;
     bool _canMimicScreen;

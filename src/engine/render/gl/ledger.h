@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace engine {
 
 class GpuName::Ledger {
 public:
+    /// From any thread of a context that shares its objects.
     void noteMade(GpuKind kind);
     /// From any thread.
     void noteDropped(GpuKind kind, unsigned id);
@@ -21,9 +23,9 @@ public:
 private:
     std::mutex _mutex;
     std::vector<std::pair<GpuKind, unsigned>> _dropped;
-    int _textures = 0;
-    int _alive = 0;
-    int _everMade = 0;
+    std::atomic<int> _textures = 0;
+    std::atomic<int> _alive = 0;
+    std::atomic<int> _everMade = 0;
 };
 
 }  // namespace engine

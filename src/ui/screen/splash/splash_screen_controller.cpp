@@ -1,5 +1,6 @@
 #include "ui/screen/splash/splash_screen_controller.h"
 
+#include "engine/render/render_system.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
@@ -30,7 +31,13 @@ void SplashScreenController::onFirstFrame() {
 }
 
 void SplashScreenController::hide() {
+    // What lies beneath is drawn from now on, while the picture still hides it.
+    engine::RenderSystem::current().uncover();
     startRoutine(hideAfterPause());
+}
+
+void SplashScreenController::onDestroyed() {
+    engine::RenderSystem::current().uncover();
 }
 
 engine::Routine SplashScreenController::hideAfterPause() {

@@ -34,6 +34,7 @@ public:
 
 private:
     void onFirstFrame() override;
+    void onDestroyed() override;
     engine::Routine hideAfterPause();
     engine::Sequence fadeElementsTo(float alpha) const;
 

@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/render/render_system.h"
 #include "engine/render/render_texture.h"
 
 namespace kav::view::orbitalPage::camera {
+
+int BlurToRenderTarget::firstBlurPass() const {
+    return _blurType == BlurType::SgxGauss ? 3 : 1;
+}
+
+void BlurToRenderTarget::onCreated() {
+    const int blur = firstBlurPass();
+    engine::RenderSystem::current().warmUpEffect(std::make_shared<engine::Material>(_blurShader), {0, blur, blur + 1});
+}
 
 void BlurToRenderTarget::onRenderImage(const engine::RenderTexture& frame) {
     if (!checkShaderAndCreateMaterial(_blurShader, _blurMaterial)) return;
@@ -17,7 +27,7 @@ void BlurToRenderTarget::onRenderImage(const engine::RenderTexture& frame) {
     setSpread(0);
     blit(frame, *_target, *_blurMaterial, 0);
 
-    const int firstPass = _blurType == BlurType::SgxGauss ? 3 : 1;
+    const int firstPass = firstBlurPass();
     const auto halfway = temporary(width, height);
     for (int iteration = 0; iteration < blurIterations; ++iteration) {
         setSpread(iteration);

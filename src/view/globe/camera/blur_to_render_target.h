@@ -40,7 +40,9 @@ public:
     void onRenderImage(const engine::RenderTexture& frame) override;
 
 private:
+    void onCreated() override;
     void onDisabled() override;
+    int firstBlurPass() const;
     void setSpread(int iteration);
 
     std::shared_ptr<engine::RenderTexture> _target;

@@ -95,7 +95,6 @@ void EarthSectorGeometry::setup(int level, int tx, int ty, int tesselationCount)
     const auto material = core::required(_baseMaterial, "The earth's material").copy();
     material->setMainTexture(_textureRepository.color.find(name));
     material->setTexture("_Normals", _textureRepository.normal.find(name));
-    material->setTexture("_SpecMap", _textureRepository.specular.find(name));
 
     auto& renderer = object().get<engine::MeshRenderer>();
     renderer.setMaterial(material);

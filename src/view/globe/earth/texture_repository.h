@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 namespace engine {
+class Bitmap;
 class Resources;
 class Texture;
 }  // namespace engine
@@ -18,6 +20,9 @@ struct TileTextures {
 
     std::string folder;
     bool mipmaps = false;
+    /// Where set, the grey picture of the same name there takes the place of each picture's third channel, so that a
+    /// shader reads both from one texture. Without one, that channel is white, as a missing texture is.
+    std::string thirdChannelFolder;
     std::shared_ptr<Loaded> loaded = std::make_shared<Loaded>();
 
     /// Null when there is none of that name. It is read now unless it was loaded ahead; either way it is let go here.
@@ -25,14 +30,17 @@ struct TileTextures {
 
     /// Reads and decodes a picture and readies it for the graphics side, on any thread. Null when there is none.
     std::shared_ptr<engine::Texture> load(const engine::Resources& resources, const std::string& name) const;
+    /// The picture as its texture will hold it, on any thread. Throws ArgumentError for a third channel of another
+    /// size.
+    std::optional<engine::Bitmap> decode(const engine::Resources& resources, const std::string& name) const;
     /// On the main thread. Nothing happens once a tile has asked for the name.
     void keep(const std::string& name, std::shared_ptr<engine::Texture> texture) const;
 };
 
+/// The relief's third channel holds the water, which the relief does not need.
 struct TextureRepository {
     TileTextures color;
     TileTextures normal;
-    TileTextures specular;
 };
 
 }  // namespace kav::view::orbitalPage::earth

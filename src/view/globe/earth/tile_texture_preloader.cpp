@@ -33,8 +33,7 @@ std::vector<std::string> tileNames(int level) {
 void TileTexturePreloader::onFirstFrame() {
     // The colour pictures are the largest by far.
     preload(_textureRepository.color, 3);
-    preload(_textureRepository.normal, 1);
-    preload(_textureRepository.specular, 1);
+    preload(_textureRepository.normal, 2);
 }
 
 void TileTexturePreloader::preload(const TileTextures& textures, int workers) {

@@ -5,9 +5,11 @@
 #include "async/run_on_ui_thread.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "services/geometry/line_levels.h"
 #include "services/geometry/line_simplifier.h"
 #include "view/globe/footprints/footprint_surface.h"
 #include "view/globe/lines/line_meshes.h"
+#include "view/globe/lines/mesh_levels.h"
 #include "view/globe/lines/surface_points.h"
 
 namespace kav::view::orbitalPage::footprints {
@@ -37,32 +39,57 @@ std::vector<engine::Vector3> withoutBacktracks(const std::vector<engine::Vector3
 }  // namespace
 
 TaskPtr<> FootprintLinesView::getTask(const model::FootprintPtr& footprint) {
-    // Shared, so that the builder's lists can leave the finished task for the mesh.
-    using Built = std::shared_ptr<LineMeshBuilder>;
+    // Shared, so that the builders' lists can leave the finished task for the meshes.
+    using Built = std::shared_ptr<std::vector<OutlineLevel>>;
     return RunOnUIThreadHelper::continueOnUIThreadWith(
         std::make_shared<ThreadedTask<Built>>(
-            [footprint] { return std::make_shared<LineMeshBuilder>(createLinesMesh(*footprint)); }),
-        *this, [this](const Built& builder) { setLinesMesh(std::move(*builder)); });
+            [footprint] { return std::make_shared<std::vector<OutlineLevel>>(createLinesMeshes(*footprint)); }),
+        *this, [this](const Built& levels) { setLinesMesh(std::move(*levels)); });
 }
 
-void FootprintLinesView::setLinesMesh(LineMeshBuilder&& lineMeshBuilder) {
+void FootprintLinesView::setLinesMesh(std::vector<OutlineLevel>&& levels) {
+    std::vector<utils::MeshLevel> meshes;
+    for (OutlineLevel& level : levels)
+        meshes.push_back({level.level, std::move(level.builder).buildMesh({.readable = false})});
     const auto material = core::required(_lineMaterial, "The outline's material").copy();
-    object().get<utils::LineMesh>().setup(std::move(lineMeshBuilder), material, _lineWidth.getLineWidth());
+    object().get<utils::LineMesh>().setup(meshes.front().mesh, material, _lineWidth.getLineWidth());
+    utils::MeshLevels::of(object()).setLevels(std::move(meshes));
 }
 
 LineMeshBuilder FootprintLinesView::createLinesMesh(const model::Footprint& footprint) {
     std::vector<std::vector<engine::Vector3>> lines;
-    size_t count = 0;
     for (const model::Polygon& polygon : footprint.features.at(0).geometry.polygons)
-        count += lines.emplace_back(createPolygon(polygon)).size();
-    LineMeshBuilder builder(static_cast<int>(count));
-    for (const auto& line : lines) builder.addPoints(line);
-    return builder;
+        lines.push_back(createPolygon(polygon));
+    return builderOf(lines);
+}
+
+std::vector<OutlineLevel> FootprintLinesView::createLinesMeshes(const model::Footprint& footprint) {
+    const auto& polygons = footprint.features.at(0).geometry.polygons;
+    for (const model::Polygon& polygon : polygons) requireOnGlobe(polygon);
+    std::vector<OutlineLevel> levels;
+    for (const kav::utils::LinesAtLevel& level : kav::utils::LineLevels::levelsOf(polygons)) {
+        std::vector<std::vector<engine::Vector3>> lines;
+        for (const auto& line : level.lines) lines.push_back(pointsOf(line));
+        levels.push_back({level.level, builderOf(lines)});
+    }
+    return levels;
 }
 
 std::vector<engine::Vector3> FootprintLinesView::createPolygon(const model::Polygon& polygon) {
     requireOnGlobe(polygon);
-    return withoutBacktracks(utils::surfacePoints(kav::utils::LineSimplifier::simplify(polygon.coordinates)));
+    return pointsOf(kav::utils::LineSimplifier::simplify(polygon.coordinates));
+}
+
+std::vector<engine::Vector3> FootprintLinesView::pointsOf(std::span<const model::Coordinate> line) {
+    return withoutBacktracks(utils::surfacePoints(line));
+}
+
+LineMeshBuilder FootprintLinesView::builderOf(const std::vector<std::vector<engine::Vector3>>& lines) {
+    size_t count = 0;
+    for (const auto& line : lines) count += line.size();
+    LineMeshBuilder builder(static_cast<int>(count));
+    for (const auto& line : lines) builder.addPoints(line);
+    return builder;
 }
 
 engine::Vector3 FootprintLinesView::createPoint(model::Coordinate coordinate) {

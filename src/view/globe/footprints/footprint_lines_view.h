@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "async/task.h"
 #include "engine/scene/component.h"
@@ -20,7 +22,14 @@ struct FootprintLinesViewValues {
     utils::DpiDependentLineWidth _lineWidth;
 };
 
-/// The outlines of all the polygons of a footprint's first feature, in the LineMesh of its object.
+/// The outline of a footprint at one level of detail.
+struct OutlineLevel {
+    int level = 0;
+    utils::LineMeshBuilder builder;
+};
+
+/// The outlines of all the polygons of a footprint's first feature, in the LineMesh of its object, at the level of
+/// detail that the camera's distance needs (its object's MeshLevels).
 class FootprintLinesView final : public engine::Component, private FootprintLinesViewValues {
 public:
     using Values = FootprintLinesViewValues;
@@ -28,14 +37,21 @@ public:
 
     /// Computes the lines on a thread of their own, and shows them from the main one.
     halcyra::async::TaskPtr<> getTask(const model::FootprintPtr& footprint);
-    /// Takes the builder's lists, so that the graphics side alone keeps the outline once it has drawn it.
-    void setLinesMesh(utils::LineMeshBuilder&& lineMeshBuilder);
+    /// Takes the builders' lists, so that the graphics side alone keeps each level once it has drawn it.
+    void setLinesMesh(std::vector<OutlineLevel>&& levels);
 
     // For any thread.
+    /// In all detail.
     static utils::LineMeshBuilder createLinesMesh(const model::Footprint& footprint);
+    /// Finest first.
+    static std::vector<OutlineLevel> createLinesMeshes(const model::Footprint& footprint);
     /// The ring on the globe, without the points that no one could tell from the line between their neighbours.
     static std::vector<engine::Vector3> createPolygon(const model::Polygon& polygon);
     static engine::Vector3 createPoint(model::Coordinate coordinate);
+
+private:
+    static std::vector<engine::Vector3> pointsOf(std::span<const model::Coordinate> line);
+    static utils::LineMeshBuilder builderOf(const std::vector<std::vector<engine::Vector3>>& lines);
 };
 
 }  // namespace kav::view::orbitalPage::footprints

@@ -12,7 +12,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/triangulation/triangulation.h"
 #include "services/geometry/footprint_utils.h"
+#include "services/geometry/line_levels.h"
 #include "services/geometry/line_simplifier.h"
+#include "view/globe/lines/mesh_levels.h"
 #include "view/globe/lines/surface_points.h"
 
 namespace kav::view::orbitalPage::footprints {
@@ -171,9 +173,22 @@ void MeshBuilder::populateMesh(engine::Mesh& mesh) const {
 
 MeshBuilder FootprintSurface::buildMesh(const model::Polygon& polygon, int level, int tesselationCount) {
     requireOnGlobe(polygon);
-    const float step = 360 / static_cast<float>(2 << level) / static_cast<float>(tesselationCount);
     // The same points as the outline, which makes the edges meet.
-    const model::Polygon outline(kav::utils::LineSimplifier::simplify(polygon.coordinates));
+    return fill(model::Polygon(kav::utils::LineSimplifier::simplify(polygon.coordinates)), level, tesselationCount);
+}
+
+std::vector<SurfaceLevel> FootprintSurface::buildMeshes(const model::Polygon& polygon, int level,
+                                                        int tesselationCount) {
+    requireOnGlobe(polygon);
+    std::vector<SurfaceLevel> levels;
+    for (kav::utils::LinesAtLevel& outline : kav::utils::LineLevels::levelsOf(std::span(&polygon, 1)))
+        levels.push_back(
+            {outline.level, fill(model::Polygon(std::move(outline.lines.front())), level, tesselationCount)});
+    return levels;
+}
+
+MeshBuilder FootprintSurface::fill(const model::Polygon& outline, int level, int tesselationCount) {
+    const float step = 360 / static_cast<float>(2 << level) / static_cast<float>(tesselationCount);
     const std::optional<model::Polygon> cap = roundPole(outline, step);
     const model::Polygon plane = cap ? *cap : withoutJumps(outline);
     std::vector<Vector2> ring;
@@ -197,11 +212,17 @@ MeshBuilder FootprintSurface::convertMesh(const engine::Triangulation& triangula
 }
 
 void FootprintSurface::setup(const MeshBuilder& meshBuilder, engine::Color color) {
-    auto& renderer = object().get<engine::MeshRenderer>();
+    setup(std::vector<SurfaceLevel>{{0, meshBuilder}}, color);
+}
+
+void FootprintSurface::setup(const std::vector<SurfaceLevel>& levels, engine::Color color) {
+    std::vector<utils::MeshLevel> meshes;
     // Nothing reads a surface back once it is drawn.
-    renderer.setMesh(meshBuilder.createMesh({.readable = false}));
+    for (const auto& [level, builder] : levels) meshes.push_back({level, builder.createMesh({.readable = false})});
+    auto& renderer = object().get<engine::MeshRenderer>();
     renderer.setMaterial(core::required(renderer.material(), "The surface's material").copy());
     renderer.material()->setColor(color);
+    utils::MeshLevels::of(object()).setLevels(std::move(meshes));
 }
 
 }  // namespace kav::view::orbitalPage::footprints

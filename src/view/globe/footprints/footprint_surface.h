@@ -35,15 +35,29 @@ struct MeshBuilder {
     void populateMesh(engine::Mesh& mesh) const;
 };
 
+/// A filled polygon at one level of detail.
+struct SurfaceLevel {
+    int level = 0;
+    MeshBuilder mesh;
+};
+
 /// One filled polygon of a footprint. Its object has a mesh renderer with the material to copy.
 class FootprintSurface final : public engine::Component {
 public:
     /// Fills the ring with the vertices of the earth's own grid, so that it bends as the earth does. For any thread.
     static MeshBuilder buildMesh(const model::Polygon& polygon, int level, int tesselationCount);
+    /// The same at each level of detail that needs a mesh of its own, finest first.
+    static std::vector<SurfaceLevel> buildMeshes(const model::Polygon& polygon, int level, int tesselationCount);
     /// From longitudes and latitudes to the globe.
     static MeshBuilder convertMesh(const engine::Triangulation& triangulation);
 
     void setup(const MeshBuilder& meshBuilder, engine::Color color);
+    /// Draws the level that the camera's distance needs.
+    void setup(const std::vector<SurfaceLevel>& levels, engine::Color color);
+
+private:
+    /// An outline already simplified.
+    static MeshBuilder fill(const model::Polygon& outline, int level, int tesselationCount);
 };
 
 }  // namespace kav::view::orbitalPage::footprints

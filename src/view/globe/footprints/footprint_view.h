@@ -44,15 +44,15 @@ public:
     void hideAndDestroy();
 
 private:
-    using SurfaceTask = halcyra::async::TaskPtr<MeshBuilder>;
+    using SurfaceTask = halcyra::async::TaskPtr<std::vector<SurfaceLevel>>;
 
     halcyra::async::TaskPtr<> createBuildTask(const common::EarthModelConfig& earthModelConfig);
     std::vector<SurfaceTask> createSurfaceTasks(const common::EarthModelConfig& earthModelConfig) const;
     SurfaceTask createSurfaceTask(const common::EarthModelConfig& earthModelConfig,
                                   const model::Polygon& polygon) const;
-    static MeshBuilder createSurfaceMeshBuilder(const common::EarthModelConfig& earthModelConfig,
-                                                const model::Polygon& polygon);
-    void setSurfaceMeshes(const std::vector<MeshBuilder>& meshBuilders);
+    static std::vector<SurfaceLevel> createSurfaceMeshBuilder(const common::EarthModelConfig& earthModelConfig,
+                                                              const model::Polygon& polygon);
+    void setSurfaceMeshes(const std::vector<std::vector<SurfaceLevel>>& meshBuilders);
     void showFootprint();
     void endBuild();
 

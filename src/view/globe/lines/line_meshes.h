@@ -41,10 +41,8 @@ public:
     void setup(const LineMeshBuilder& lineMeshBuilder, std::shared_ptr<engine::Material> material, float lineWidth);
     /// A builder given up becomes a mesh that only the graphics side keeps, once it has drawn it.
     void setup(LineMeshBuilder&& lineMeshBuilder, std::shared_ptr<engine::Material> material, float lineWidth);
-    void setShaderLineWidth(float lineWidth);
-
-private:
     void setup(std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material, float lineWidth);
+    void setShaderLineWidth(float lineWidth);
 };
 
 /// Ribbons of one width in the world.

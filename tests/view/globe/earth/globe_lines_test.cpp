@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
 #include "model/places/connections.h"
 #include "support/engine_test.h"
+#include "view/globe/coordinate_to_world_converter.h"
 #include "view/globe/earth/borders_view_controller.h"
 #include "view/globe/footprints/footprint_lines_view.h"
 #include "view/globe/lines/line_mesh_builders.h"
+#include "view/globe/lines/mesh_levels.h"
 #include "view/globe/links/connections_view.h"
 #include "view/globe/links/orbital_link.h"
 
@@ -62,6 +66,32 @@ TEST(FootprintOutline, NoPolygonIsLeftOutForItsSize) {
     model::Footprint footprint;
     footprint.features.emplace_back().geometry.polygons.assign(3, model::Polygon(ring));
     EXPECT_EQ(footprints::FootprintLinesView::createLinesMesh(footprint).buildMesh()->vertices().size(), 240000U);
+}
+
+TEST_F(GlobeLinesTest, AShapeIsDrawnInTheDetailThatItsPixelsOnTheGroundShow) {
+    SceneObject& eye = root().addChild("camera");
+    auto& camera = eye.add<Camera>({._fieldOfView = 50});
+    const auto lookFrom = [&](float distance) {
+        eye.transform().setLocalPosition({0, 0, -distance});
+        eye.transform().lookAt(Vector3(0));
+        runFrames();
+    };
+    // Of two points a tenth of a degree apart right under the camera.
+    const auto measuredPixel = [&] {
+        const Vector3 a = camera.worldToScreenPoint({0, 0, -1});
+        const Vector3 b = camera.worldToScreenPoint(utils::CoordinateToWorldConverter::createPoint(-90, 0.1f));
+        return 0.1f / glm::distance(Vector2(a), Vector2(b));
+    };
+
+    SceneObject& shape = root().addChild("shape");
+    shape.add<MeshRenderer>();
+    const auto fine = std::make_shared<Mesh>(), coarse = std::make_shared<Mesh>();
+    shape.add<utils::MeshLevels>().setLevels({{0, fine}, {8, coarse}});
+    for (const auto& [distance, drawn] : {std::pair(3.f, coarse), {1.15f, fine}, {2.f, coarse}, {1.2f, fine}}) {
+        lookFrom(distance);
+        EXPECT_NEAR(utils::MeshLevels::pixelDegrees(camera) / measuredPixel(), 1, 0.01) << distance;
+        EXPECT_EQ(shape.get<MeshRenderer>().mesh(), drawn) << distance;
+    }
 }
 
 TEST_F(GlobeLinesTest, TheWholeFibreNetworkIsDrawnAndTheLastSwitchWins) {

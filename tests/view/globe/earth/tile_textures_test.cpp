@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "engine/engine.h"
 #include "engine/image/bitmap.h"
 #include "engine/image/codec.h"
 #include "engine/render/texture.h"
+#include "engine/storage/resources.h"
 #include "support/engine_test.h"
 #include "view/globe/earth/texture_repository.h"
 #include "view/globe/earth/tile_texture_preloader.h"
@@ -16,13 +23,13 @@ TEST_F(TileTexturesTest, TilesTakeWhatWasLoadedAheadOnceAndReadWhatWasNotThere) 
     // Level 0 has two tiles, and the normal pictures are missing.
     for (const char* name : {"colour/tx_0_0.png", "colour/tx_1_0.png"})
         writeResource(name, engine::encodePng(engine::Bitmap(4, 2, 3)));
-    const TextureRepository textures{{.folder = "colour", .mipmaps = true}, {"normal"}, {"colour"}};
+    const TextureRepository textures{{.folder = "colour", .mipmaps = true}, {"normal"}};
     const auto askedEarly = textures.color.find("tx_1_0");
     ASSERT_TRUE(askedEarly);
 
     root().addChild().add<TileTexturePreloader>({._textureRepository = textures, ._level = 0});
     const auto& loaded = *textures.color.loaded;
-    ASSERT_TRUE(runUntil([&] { return loaded.contains("tx_0_0") && textures.specular.loaded->size() == 2; }));
+    ASSERT_TRUE(runUntil([&] { return loaded.contains("tx_0_0"); }));
     const engine::Texture* ahead = loaded.at("tx_0_0").get();
     ASSERT_TRUE(ahead);
     EXPECT_EQ(ahead->width(), 4);
@@ -30,7 +37,27 @@ TEST_F(TileTexturesTest, TilesTakeWhatWasLoadedAheadOnceAndReadWhatWasNotThere) 
     EXPECT_FALSE(textures.color.find("tx_0_0"));
     EXPECT_FALSE(loaded.at("tx_1_0"));
     EXPECT_FALSE(textures.normal.find("tx_0_0"));
-    EXPECT_TRUE(textures.specular.find("tx_1_0"));
+}
+
+TEST_F(TileTexturesTest, AGreyPictureTakesThePlaceOfTheThirdChannel) {
+    engine::Bitmap relief(2, 1, 3);
+    std::ranges::fill(relief.pixels(), 100);
+    engine::Bitmap water(2, 1, 1);
+    water.pixel(1, 0)[0] = 255;
+    for (const char* name : {"tx_0_0.png", "tx_1_0.png"})
+        writeResource(std::string("relief/") + name, engine::encodePng(relief));
+    writeResource("water/tx_0_0.png", engine::encodePng(water));
+    writeResource("water/tx_2_0.png", engine::encodePng(engine::Bitmap(1, 1, 1)));
+    writeResource("relief/tx_2_0.png", engine::encodePng(relief));
+    const TileTextures textures{.folder = "relief", .thirdChannelFolder = "water"};
+
+    const auto values = [&](const char* name) {
+        const engine::Bitmap picture = textures.decode(engine::resources(), name).value();
+        return std::vector<int>(picture.pixels().begin(), picture.pixels().end());
+    };
+    EXPECT_EQ(values("tx_0_0"), (std::vector<int>{100, 100, 0, 100, 100, 255}));
+    EXPECT_EQ(values("tx_1_0"), (std::vector<int>{100, 100, 255, 100, 100, 255})) << "Without water, as white";
+    EXPECT_THROW(textures.decode(engine::resources(), "tx_2_0"), core::ArgumentError);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <numbers>
 
 #include "core/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
 #include "infrastructure/container/bindings.h"
 #include "model/json/geometry_converters.h"
 #include "model/json/json_serializer.h"
@@ -17,6 +20,7 @@
 #include "view/globe/footprints/footprint_view.h"
 #include "view/globe/footprints/footprints_manager.h"
 #include "view/globe/lines/line_meshes.h"
+#include "view/globe/lines/mesh_levels.h"
 
 namespace kav::view::orbitalPage::footprints {
 namespace {
@@ -128,6 +132,31 @@ TEST_F(FootprintsTest, ABrokenFootprintFailsAlone) {
     manager.deleteFootprint(fleet.footprint("europe"));
     runSeconds(0.6);
     EXPECT_THAT(views(), ElementsAre("atlantic (unseen)", "wide"));
+}
+
+TEST_F(FootprintsTest, ARaggedFootprintSeenWholeIsDrawnWithFewTriangles) {
+    // A ring of 25° round (10, 45), every other point a hundredth of a degree out.
+    std::vector<model::Coordinate> ring;
+    for (int i = 0; i <= 100'000; ++i) {
+        const double angle = 2 * std::numbers::pi * i / 100'000, radius = 25 + (i % 2 ? 0.01 : 0);
+        ring.emplace_back(static_cast<float>(10 + radius * std::cos(angle)),
+                          static_cast<float>(45 + 0.8 * radius * std::sin(angle)));
+    }
+    geometry("wide").features[0].geometry.polygons[0] = model::Polygon(ring);
+    SceneObject& eye = root().addChild("camera");
+    eye.add<Camera>({._fieldOfView = 50});
+    eye.transform().setLocalPosition(utils::CoordinateToWorldConverter::createPoint(10, 45) * 3.f);
+    eye.transform().lookAt(Vector3(0));
+
+    create("wide");
+    waitUntilShown("wide");
+    SceneObject& view = *manager.object().findDescendant("wide");
+    for (const SceneObject* shape : {&view, &view.child(0)}) {
+        const auto& levels = shape->get<utils::MeshLevels>().levels();
+        ASSERT_GT(levels.size(), 1U);
+        const size_t drawn = shape->get<MeshRenderer>().mesh()->indexCount();
+        EXPECT_LT(drawn * 20, levels.front().mesh->indexCount()) << shape->name();
+    }
 }
 
 TEST(FootprintCenter, LiesInTheFootprintEvenAcrossTheDateLine) {
@@ -284,9 +313,10 @@ TEST(SampleFootprints, EveryOneIsOutlinedAndFilledToItsEdge) {
         const auto footprint = kav::utils::JsonSerializer::Deserialize<model::Footprint>(
             core::readFile(file.path()), kav::utils::geometryConverters());
         ASSERT_TRUE(footprint);
-        EXPECT_NO_THROW(FootprintLinesView::createLinesMesh(*footprint));
+        EXPECT_NO_THROW(FootprintLinesView::createLinesMeshes(*footprint));
         for (const model::Polygon* ring : mainCoverageOf(*footprint))
-            EXPECT_NEAR(outwardArea(FootprintSurface::buildMesh(*ring, 3, 8)) / areaOnGlobe(*ring), 1, 0.01);
+            for (const auto& [level, mesh] : FootprintSurface::buildMeshes(*ring, 3, 8))
+                EXPECT_NEAR(outwardArea(mesh) / areaOnGlobe(*ring), 1, 0.01) << "level " << level;
         ++count;
     }
     EXPECT_GT(count, 100);
