@@ -99,6 +99,18 @@ TEST_F(EarthIconsTest, RemovedIconsFadeEvenWhenEqualAndTheirViewsAreUsedAgain) {
     EXPECT_EQ(views.object().childCount(), 3U);
 }
 
+TEST_F(EarthIconsTest, ASiteIconIsFirstBuiltWhenASiteComes) {
+    const SceneObject& dormant = Engine::current().dormantRoot();
+    addLevel("50", 0);
+    runFrames();
+    for (const char* site : {"office", "teleport"}) EXPECT_FALSE(dormant.findDescendant(site)) << site;
+
+    addOffice("Paris");
+    runSeconds(0.5);
+    EXPECT_TRUE(shown("office - Paris"));
+    EXPECT_FALSE(dormant.findDescendant("teleport"));
+}
+
 TEST_F(EarthIconsTest, WrongUserDataFailsWhoeverAddsTheIconAndLeavesNothingBehind) {
     EXPECT_THROW(icons.addIcon("x", {0, 0}, EarthIconType::CITY_NAME, "x", fleet.office("Paris"), 1),
                  core::ArgumentError);

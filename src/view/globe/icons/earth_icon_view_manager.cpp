@@ -24,10 +24,8 @@ void EarthIconViewManager::setup(EarthIconManager& earthIconManager, tarvo::Tarv
     _context = &context;
     earthIconManager.iconAdded.add(this, &EarthIconViewManager::earthIconManager_onIconAdded);
     earthIconManager.iconRemoved.add(this, &EarthIconViewManager::earthIconManager_onIconRemoved);
-    for (const Template<EarthIconView>& source : _earthIconViewTemplates) {
-        const auto factory = [this, source]() -> EarthIconView& { return instanciateElement(source); };
-        _earthIconViewPools.emplace_back(source->iconType(), Pool(factory, transform()));
-    }
+    // Pools are made as icons come (see poolFor), and none may move while another is in use.
+    _earthIconViewPools.reserve(_earthIconViewTemplates.size());
     for (const IconDescriptionPtr& icon : earthIconManager.visibleIcons()) earthIconManager_onIconAdded(icon);
 }
 
@@ -38,6 +36,14 @@ EarthIconView& EarthIconViewManager::instanciateElement(const Template<EarthIcon
 EarthIconViewManager::Pool& EarthIconViewManager::poolFor(EarthIconType type) {
     for (auto& [served, pool] : _earthIconViewPools)
         if (served == type) return pool;
+    // Learning a template's type builds its prototype, which for a site decodes large pictures: the templates are
+    // learnt in their order, only as far as the first icon of each type needs.
+    while (_earthIconViewPools.size() < _earthIconViewTemplates.size()) {
+        const Template<EarthIconView>& source = _earthIconViewTemplates[_earthIconViewPools.size()];
+        const auto factory = [this, source]() -> EarthIconView& { return instanciateElement(source); };
+        auto& [served, pool] = _earthIconViewPools.emplace_back(source->iconType(), Pool(factory, transform()));
+        if (served == type) return pool;
+    }
     throw core::Error("No template available for iconType : " + toString(type));
 }
 
