@@ -32,13 +32,28 @@ const engine::Camera* cameraOf(const engine::SceneObject& object) {
 }
 
 /// The shape of which a finer mesh is being made: one in the whole scene at a time, so that what making one takes for
-/// a moment, such as a triangulation, has gone before the next begins.
+/// a moment, such as a triangulation, has gone before the next begins. That holds until the frame after the mesh came,
+/// whose drawing hands it over to the graphics side: until then it is held twice, and a triangulation beside it would
+/// take as much again.
 struct MeshMaking final : engine::System {
     const MeshLevels* maker = nullptr;
+    std::int64_t cameIn = -1;  ///< The frame.
 };
 
+MeshMaking& meshMaking() {
+    return engine::Engine::current().system<MeshMaking>();
+}
+
 const MeshLevels*& makerOfMeshes() {
-    return engine::Engine::current().system<MeshMaking>().maker;
+    return meshMaking().maker;
+}
+
+/// Once the mesh that came has been drawn.
+void letMakerGo() {
+    MeshMaking& making = meshMaking();
+    if (making.cameIn < 0 || engine::Engine::current().frameCount() <= making.cameIn) return;
+    making.maker = nullptr;
+    making.cameIn = -1;
 }
 
 }  // namespace
@@ -63,6 +78,7 @@ float MeshLevels::pixelDegrees(const engine::Camera& camera) {
 }
 
 void MeshLevels::onAfterLayout() {
+    letMakerGo();
     const engine::Camera* camera = cameraOf(object());
     auto& renderer = object().get<engine::MeshRenderer>();
     // One whose mesh was taken away draws none.
@@ -82,7 +98,10 @@ void MeshLevels::make(size_t index) {
     makerOfMeshes() = this;
     const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(_levels[index].make);
     const auto arrived = [this, index, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {
-        makerOfMeshes() = nullptr;
+        if (mesh)
+            meshMaking().cameIn = engine::Engine::current().frameCount();
+        else
+            makerOfMeshes() = nullptr;
         if (generation != _generation) return;
         _levels[index].mesh = std::move(mesh);
         // Made in vain, and so it would be again.
@@ -94,7 +113,9 @@ void MeshLevels::make(size_t index) {
 }
 
 void MeshLevels::onDestroyed() {
-    if (makerOfMeshes() == this) makerOfMeshes() = nullptr;
+    if (makerOfMeshes() != this) return;
+    makerOfMeshes() = nullptr;
+    meshMaking().cameIn = -1;
 }
 
 const std::shared_ptr<engine::Mesh>& MeshLevels::nearestMade(size_t index) const {

@@ -10,6 +10,7 @@
 #include "model/places/connections.h"
 #include "services/geometry/line_levels.h"
 #include "support/engine_test.h"
+#include "support/picture_test.h"
 #include "view/globe/coordinate_to_world_converter.h"
 #include "view/globe/earth/borders_view_controller.h"
 #include "view/globe/footprints/footprint_lines_view.h"
@@ -24,6 +25,7 @@ namespace {
 using namespace engine;
 using namespace orbitalPage;
 using GlobeLinesTest = support::EngineTest;
+using LinePictureTest = support::PictureTest;
 
 std::string bordersFile(std::int32_t count, const std::vector<float>& numbers) {
     return std::string(reinterpret_cast<const char*>(&count), sizeof count) +
@@ -49,6 +51,25 @@ TEST(LineMeshBuilder, PolylinesStayApartAndAFullBuilderRefuses) {
     const auto mesh = builder.buildMesh();
     EXPECT_TRUE(mesh->isConsistent());
     EXPECT_EQ(mesh->normals(), std::vector(65000, UP));
+}
+
+TEST_F(LinePictureTest, ASegmentIsWidenedToItsWidthAcrossTheScreen) {
+    SceneObject& eye = root().addChild("camera");
+    eye.add<Camera>({._orthographic = true});
+    eye.transform().setLocalPosition({0, 0, -10});
+    SceneObject& line = root().addChild("line");
+    utils::LineMeshBuilder builder;
+    builder.addPoints(std::vector{Vector3(-60, 30, 0), Vector3(60, 30, 0)});
+    auto material = std::make_shared<Material>(Shader{"line"}, RenderState{.blend = Blend::Alpha, .cull = Cull::None});
+    material->setColor(WHITE);
+    material->setFloat("_Width", 4);
+    line.add<MeshRenderer>({std::move(builder).buildMesh({.readable = false}), material});
+
+    draw();
+    const Rect ink = inkBounds();
+    EXPECT_NEAR(ink.width, 120, 2);
+    EXPECT_NEAR(ink.height, 5, 1) << "its width and a pixel of smooth edge";
+    EXPECT_NEAR(ink.y + ink.height / 2, 80, 1);
 }
 
 TEST(StripMeshBuilder, TheRibbonLiesAcrossItsPathAndRepeatsOncePerWidth) {
