@@ -9,6 +9,7 @@
 #include "async/task_executor.h"
 #include "core/errors.h"
 #include "engine/engine.h"
+#include "engine/platform/heap.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -48,12 +49,14 @@ const MeshLevels*& makerOfMeshes() {
     return meshMaking().maker;
 }
 
-/// Once the mesh that came has been drawn.
+/// Once the mesh that came has been drawn. What making it took, and its own copy, were freed on other threads' heaps
+/// than the one that the next takes from, and would be held beside it.
 void letMakerGo() {
     MeshMaking& making = meshMaking();
     if (making.cameIn < 0 || engine::Engine::current().frameCount() <= making.cameIn) return;
     making.maker = nullptr;
     making.cameIn = -1;
+    engine::heap::giveBackFreePages();
 }
 
 }  // namespace
