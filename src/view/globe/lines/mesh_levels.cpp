@@ -33,12 +33,13 @@ const engine::Camera* cameraOf(const engine::SceneObject& object) {
 }
 
 /// The shape of which a finer mesh is being made: one in the whole scene at a time, so that what making one takes for
-/// a moment, such as a triangulation, has gone before the next begins. That holds until the frame after the mesh came,
-/// whose drawing hands it over to the graphics side: until then it is held twice, and a triangulation beside it would
-/// take as much again.
+/// a moment, such as a triangulation, has gone before the next begins. That holds until the mesh has been drawn, which
+/// hands it over to the graphics side: until then it is held twice, and a triangulation beside it would take as much
+/// again.
 struct MeshMaking final : engine::System {
     const MeshLevels* maker = nullptr;
-    std::int64_t cameIn = -1;  ///< The frame.
+    /// A mesh comes at the end of a frame, and the next draws it.
+    std::int64_t drawnIn = -1;
 };
 
 MeshMaking& meshMaking() {
@@ -53,9 +54,9 @@ const MeshLevels*& makerOfMeshes() {
 /// than the one that the next takes from, and would be held beside it.
 void letMakerGo() {
     MeshMaking& making = meshMaking();
-    if (making.cameIn < 0 || engine::Engine::current().frameCount() <= making.cameIn) return;
+    if (making.drawnIn < 0 || engine::Engine::current().frameCount() <= making.drawnIn) return;
     making.maker = nullptr;
-    making.cameIn = -1;
+    making.drawnIn = -1;
     engine::heap::giveBackFreePages();
 }
 
@@ -102,7 +103,7 @@ void MeshLevels::make(size_t index) {
     const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(_levels[index].make);
     const auto arrived = [this, index, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {
         if (mesh)
-            meshMaking().cameIn = engine::Engine::current().frameCount();
+            meshMaking().drawnIn = engine::Engine::current().frameCount() + 1;
         else
             makerOfMeshes() = nullptr;
         if (generation != _generation) return;
@@ -118,7 +119,7 @@ void MeshLevels::make(size_t index) {
 void MeshLevels::onDestroyed() {
     if (makerOfMeshes() != this) return;
     makerOfMeshes() = nullptr;
-    meshMaking().cameIn = -1;
+    meshMaking().drawnIn = -1;
 }
 
 const std::shared_ptr<engine::Mesh>& MeshLevels::nearestMade(size_t index) const {

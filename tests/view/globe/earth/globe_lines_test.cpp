@@ -164,6 +164,46 @@ TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarA
     EXPECT_EQ(made, 3);
 }
 
+TEST_F(GlobeLinesTest, TheNextFinerMeshIsBegunOnlyOnceTheLastHasBeenDrawn) {
+    SceneObject& eye = root().addChild("camera");
+    const auto& camera = eye.add<Camera>({._fieldOfView = 50});
+    eye.transform().setLocalPosition({0, 0, -1.1f});
+    eye.transform().lookAt(Vector3(0));
+    runFrames();
+    const int near = kav::utils::LineLevels::levelFor(utils::MeshLevels::pixelDegrees(camera));
+
+    // A make that has begun holds a copy of its shape's token.
+    struct Shape {
+        std::shared_ptr<int> token = std::make_shared<int>();
+        const utils::MeshLevels* levels = nullptr;
+        bool begun() const { return token.use_count() > 2 || levels->levels().front().mesh; }
+        bool drawn() const {
+            const auto& finest = levels->levels().front().mesh;
+            return finest && levels->object().get<MeshRenderer>().mesh() == finest;
+        }
+    };
+    std::array<Shape, 2> shapes;
+    for (Shape& shape : shapes) {
+        SceneObject& object = root().addChild("shape");
+        object.add<MeshRenderer>();
+        auto& levels = object.add<utils::MeshLevels>();
+        levels.setLevels({{near, nullptr, [token = shape.token] { return std::make_shared<Mesh>(); }},
+                          {near + 4, std::make_shared<Mesh>()}});
+        shape.levels = &levels;
+    }
+    ASSERT_NE(shapes[0].begun(), shapes[1].begun());
+    const Shape& first = shapes[0].begun() ? shapes[0] : shapes[1];
+    const Shape& second = shapes[0].begun() ? shapes[1] : shapes[0];
+
+    // It comes at the end of a frame, and is held twice until the next has drawn it.
+    ASSERT_TRUE(runUntil([&] { return first.drawn(); }));
+    runFrames();
+    EXPECT_FALSE(second.begun()) << "while the first is being drawn";
+    runFrames();
+    EXPECT_TRUE(second.begun());
+    EXPECT_TRUE(runUntil([&] { return second.drawn(); }));
+}
+
 TEST_F(GlobeLinesTest, TheWholeFibreNetworkIsDrawnAndTheLastSwitchWins) {
     SceneObject& object = root().addChild();
     const auto material = Material::flat(TRANSPARENT);
