@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <atomic>
+#include <deque>
 #include <unordered_map>
 
 #include "core/errors.h"
@@ -15,6 +16,17 @@ namespace {
 
 struct LoadedSprites final : System {
     std::unordered_map<std::string, Sprite> byName;
+    std::deque<std::string> ahead;
+
+    void onTweens() override {
+        while (!ahead.empty()) {
+            const std::string name = std::move(ahead.front());
+            ahead.pop_front();
+            if (byName.contains(name)) continue;
+            Sprite::named(name);
+            return;
+        }
+    }
 };
 
 /// The alpha alone, when each colour value equals it: a quarter of the memory for the many icons drawn in white.
@@ -45,6 +57,11 @@ Sprite Sprite::named(const std::string& name) {
         sprite = Sprite(bitmap, Vector2(bitmap.width(), bitmap.height()) / float{KAV_SPRITE_PIXELS_PER_UNIT}, name);
     }
     return sprite;
+}
+
+void Sprite::readAhead(const std::vector<std::string>& names) {
+    auto& ahead = Engine::current().system<LoadedSprites>().ahead;
+    ahead.insert(ahead.end(), names.begin(), names.end());
 }
 
 Sprite Sprite::sliced(const SpriteBorder& border) const {

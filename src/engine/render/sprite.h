@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry/math.h"
 #include "engine/image/bitmap.h"
@@ -36,6 +37,9 @@ public:
     /// The drawing `assets/sprites/<name>.svg`, one unit to each of its own. It is read once.
     /// Throws IoError when there is none.
     static Sprite named(const std::string& name);
+    /// Reads these drawings for `named`, one a frame from the next on, so that the first frame to show them all
+    /// does not read them all. Those read already are passed over.
+    static void readAhead(const std::vector<std::string>& names);
 
     Sprite sliced(const SpriteBorder& border) const;
     Sprite sliced(float border) const { return sliced({border, border, border, border}); }

@@ -239,6 +239,9 @@ WorldSatellitesViewsManager& satelliteArc(SceneObject& canvas, Camera& globeCame
 }
 
 FlatSatellitesView& satelliteStrip(SceneObject& canvas) {
+    // The strip's markers all come in one frame of the start-up, during which these would be read.
+    Sprite::readAhead({"marker", "marker-selected", "marker-highlighted", "marker-future", "marker-footprint",
+                       "marker-bar", "disc", "marker-panel", "marker-panel-border"});
     SceneObject& strip = spot(canvas, "satellite strip", {0, 90});
     growWithDensity(strip);
     return strip.add<FlatSatellitesView>({

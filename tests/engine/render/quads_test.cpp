@@ -194,6 +194,20 @@ TEST_F(Quads, ShowAPackagedSpriteAtTheSizeOfItsDrawing) {
     EXPECT_THROW(Sprite::named("no such drawing"), core::IoError);
 }
 
+TEST_F(Quads, ReadThePackagedSpritesAskedForAheadOneAFramePassingOverThoseRead) {
+    Sprite::readAhead({"search", "search", "close", "menu"});
+    // Reading a sprite gives it the next number of all the pictures.
+    const auto readBefore = [](const std::string& name) {
+        const Sprite later(Bitmap(1, 1, 4), Vector2(1));
+        return Sprite::named(name).picture().id < later.picture().id;
+    };
+    runFrames(1);
+    EXPECT_TRUE(readBefore("search"));
+    runFrames(1);
+    EXPECT_TRUE(readBefore("close"));
+    EXPECT_FALSE(readBefore("menu"));
+}
+
 TEST_F(Quads, ShowATextMeshWithinItsBoundsInItsColoursAndListIt) {
     flatCamera();
     auto& text = at({10, 0, 0})
