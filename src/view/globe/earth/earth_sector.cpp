@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "view/globe/coordinate_to_world_converter.h"
+#include "view/globe/earth/horizon.h"
 
 namespace kav::view::orbitalPage::earth {
 
@@ -109,9 +110,21 @@ void EarthSector::setup(int level, int tx, int ty, int tesselationCount) {
     _geometry->setup(level, tx, ty, tesselationCount);
 }
 
-void EarthSector::updateVisibility(const Vector3& cameraForward) {
+void EarthSector::updateVisibility(const Vector3& cameraForward, const Vector3& cameraPosition) {
     const Vector3 center(transform().localToWorld() * Vector4(_centerNormal, 0));
-    object().setActive(glm::dot(center, cameraForward) < 0);
+    object().setActive(glm::dot(center, cameraForward) < 0 &&
+                       isInSightFrom(transform().inverseTransformPoint(cameraPosition)));
+}
+
+bool EarthSector::isInSightFrom(const Vector3& eye) const {
+    const auto& mesh = object().get<engine::MeshRenderer>().mesh();
+    if (mesh && horizon::facesEye(*mesh, eye)) return true;
+    // The borders start on the tile, but may end on the next one over the horizon.
+    for (const auto& child : object().children()) {
+        const auto* lines = child->find<engine::MeshRenderer>();
+        if (lines && lines->mesh() && horizon::risesOver(lines->mesh()->vertices(), eye)) return true;
+    }
+    return false;
 }
 
 void EarthSector::onCreated() {
