@@ -95,6 +95,7 @@ report "The same two, ragged: 200,000 points from its tick" "${value[largeFootpr
 report "Peak memory with both" "${value[footprintMemory]}" 300 MiB
 report "Memory while they are ticked" "${value[footprintHeld]}" 300 MiB
 report "Peak memory, zooming in and out with both" "${value[footprintZoomedMemory]}" 300 MiB
+report_in_floors "The longest frame with both, ticking, turning and zooming" footprintWorst 12
 
 mkdir "$XDG_DATA_HOME"
 mv "$scratch/sample/data" "$XDG_DATA_HOME/kav-satellites"

@@ -130,7 +130,8 @@ std::string largeFootprints(const std::string& folder, bool ragged) {
                                 figure("footprintHeld", statusMib("VmRSS:"));
     // Through every level of detail, to the nearest view and back.
     visit.zoomInAndOut();
-    return figures + figure("footprintZoomedMemory", statusMib("VmHWM:"));
+    return figures + figure("footprintZoomedMemory", statusMib("VmHWM:")) +
+           figure("footprintWorst", visit.worstMs(), "during ", visit.worstStep());
 }
 
 std::string smoothFootprints(const std::string& folder) {

@@ -147,7 +147,8 @@ void readFootprint(std::string_view json) {
     attempt([&] { kav::utils::FootprintUtils::IsPointInside(2, 3, *footprint); });
     attempt([&] { checkPlace(FootprintsManager::getFootprintCenter(*footprint).value_or(Coordinate())); });
 
-    for (const auto& level : FootprintLinesView::createLinesMeshes(*footprint)) checkMesh(*level.builder.buildMesh());
+    for (const auto& level : FootprintLinesView::createLinesMeshes(*footprint).levels)
+        checkMesh(*FootprintLinesView::builderOf(level.lines).buildMesh());
     for (const Polygon* polygon : mainCoverageOf(*footprint)) fill(*polygon);
 }
 

@@ -1,5 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "model/json/compact_rings.h"
 #include "model/json/geometry_converters.h"
 #include "model/json/json_serializer.h"
 #include "model/places/office.h"
@@ -69,6 +73,58 @@ TEST_F(Json, OneBadPairOrPolygonSpoilsTheFootprint) {
     for (const auto& [text, message] : cases) {
         EXPECT_FALSE(readFootprint(text)) << text;
         EXPECT_EQ(console.take(message), 1) << text;
+    }
+}
+
+/// A ring of `count` pairs, each written as `pair` writes it.
+std::string ringOf(size_t count, const std::function<std::string(size_t)>& pair) {
+    std::string ring = "[";
+    for (size_t i = 0; i < count; ++i) ring += (i ? ", " : "") + pair(i);
+    return ring + "]";
+}
+
+TEST_F(Json, LongRingsReadAheadGiveWhatTheWholeDocumentGives) {
+    const size_t n = CompactRings::MIN_POINTS;
+    const auto plain = [](size_t i) { return fmt::format("[{}.25, -{}e-1]", i % 360, i % 900); };
+    const auto but = [&](size_t odd, const std::string& written) {
+        return [=](size_t i) { return i == odd ? written : plain(i); };
+    };
+    const std::string longRing = ringOf(n, plain);
+    const std::pair<std::string, size_t> cases[] = {
+        {withGeometry("[[" + longRing + "], [" + ringOf(3, plain) + "], [\n" + ringOf(n + 1, plain) + "\n]]"), 2},
+        {withGeometry("[[" + ringOf(n - 1, plain) + "]]"), 0},
+        {withGeometry("[[" + ringOf(n, but(7, R"(["2", "3"])")) + "]]"), 0},
+        {withGeometry("[[" + ringOf(n, but(7, "[1, 2, 3]")) + "]]"), 0},
+        {withGeometry("[[" + ringOf(n, but(n - 1, "[-0, 1E+2]")) + "]]"), 1},
+        // Not JSON, or too large for a coordinate: the whole document fails, as it did.
+        {withGeometry("[[" + ringOf(n, but(7, "[01, 2]")) + "]]"), 0},
+        {withGeometry("[[" + ringOf(n, but(7, "[1., 2]")) + "]]"), 0},
+        {withGeometry("[[" + ringOf(n, but(7, "[1e300, 2]")) + "]]"), 0},
+        {withGeometry("[[" + longRing + "]"), 1},
+        // Elsewhere than in a geometry, or something else where a ring belongs.
+        {R"({"labels": [{"value": "coordinates", "outline": )" + longRing + "}]}", 0},
+        {R"({"features": [{"properties": {"coordinates": [)" + longRing + "]}}]}", 1},
+        {withGeometry("[[0], [[" + longRing + "]]]"), 1},
+        {withGeometry(R"([[0], ["ring read ahead 0:0"], [)" + longRing + "], [0.5], [\"1\"]]"), 1},
+    };
+    for (const auto& [text, read] : cases) {
+        const CompactRings compact(text);
+        EXPECT_EQ(compact.ringCount(), read) << text.substr(0, 80);
+        EXPECT_LE(compact.text().size() + read * (longRing.size() - 30), text.size()) << text.substr(0, 80);
+
+        const FootprintPtr whole = readFootprint(text);
+        const int failures = console.take("");
+        const auto ahead = JsonSerializer::Deserialize<Footprint>(compact.text(), compact.converters());
+        EXPECT_EQ(console.take(""), failures) << text.substr(0, 80);
+        ASSERT_EQ(!whole, !ahead) << text.substr(0, 80);
+        if (!whole) continue;
+        ASSERT_EQ(whole->features.size(), ahead->features.size());
+        for (size_t i = 0; i < whole->features.size(); ++i) {
+            const auto& polygons = whole->features[i].geometry.polygons;
+            ASSERT_EQ(polygons.size(), ahead->features[i].geometry.polygons.size());
+            for (size_t j = 0; j < polygons.size(); ++j)
+                EXPECT_EQ(polygons[j].coordinates, ahead->features[i].geometry.polygons[j].coordinates);
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Bitmap resize(const Bitmap& source, int width, int height) {
+Bitmap resize(Bitmap source, int width, int height) {
     if (source.empty()) throw core::ArgumentError("An empty bitmap cannot be resized");
     if (width == source.width() && height == source.height()) return source;
 

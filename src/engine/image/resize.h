@@ -6,6 +6,7 @@ namespace engine {
 
 /// The whole picture at another size, smoothly filtered; transparent pixels do not tint their neighbours.
 /// Safe from any thread. Throws ArgumentError for an empty source or a size that no Bitmap can have.
-Bitmap resize(const Bitmap& source, int width, int height);
+/// A source that has the size already is the result, without a copy when it is moved in.
+Bitmap resize(Bitmap source, int width, int height);
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/player/application.h"
 
-#include <malloc.h>
-
 #include <cstdlib>
 #include <filesystem>
 
 #include "core/errors.h"
+#include "engine/platform/heap.h"
 #include "engine/player/options.h"
 #include "engine/touch/system_keyboard.h"
 
@@ -28,8 +27,7 @@ std::string dataFolderOf(const Application& application) {
 }
 
 Platform makePlatform(const PlayerOptions& options, const std::string& dataFolder) {
-    // Left to itself, the allocator gives each thread a heap, and each heap keeps the largest pictures it ever held.
-    mallopt(M_ARENA_MAX, 2);
+    heap::keepHeapsFew();
 
     std::error_code reportedByWriters;
     std::filesystem::create_directories(dataFolder, reportedByWriters);

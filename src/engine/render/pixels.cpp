@@ -56,6 +56,7 @@ std::vector<Bitmap> textureLevels(Bitmap bitmap, bool mipmaps) {
 }
 
 Bitmap averaged(const Bitmap& source, int width, int height) {
+    const bool single = source.channels() == 1;
     Bitmap result(width, height, 4);
     std::vector<Vector4> columns(source.width());
     for (int y = 0; y < height; ++y) {
@@ -63,8 +64,8 @@ Bitmap averaged(const Bitmap& source, int width, int height) {
         forEachCovered(y, height, source.height(), [&](int sourceY, float share) {
             const std::uint8_t* value = source.row(sourceY).data();
             for (Vector4& column : columns) {
-                column += Vector4(value[0], value[1], value[2], value[3]) * share;
-                value += 4;
+                column += (single ? Vector4(value[0]) : Vector4(value[0], value[1], value[2], value[3])) * share;
+                value += single ? 1 : 4;
             }
         });
         std::uint8_t* value = result.row(y).data();

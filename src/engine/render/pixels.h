@@ -17,7 +17,8 @@ Bitmap halved(const Bitmap& source);
 /// every halving down to one pixel.
 std::vector<Bitmap> textureLevels(Bitmap bitmap, bool mipmaps);
 
-/// Each pixel is the mean of the area it covers, so edges that fall between pixels stay crisp. Four channels only.
+/// Each pixel is the mean of the area it covers, so edges that fall between pixels stay crisp. Four channels, or one
+/// that stands for all four.
 Bitmap averaged(const Bitmap& source, int width, int height);
 
 }  // namespace engine

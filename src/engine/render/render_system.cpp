@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/console.h"
+#include "engine/platform/heap.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_pass.h"
 #include "engine/render/directional_light.h"
@@ -32,6 +33,9 @@ namespace {
 
 /// Of warm-ups in one frame: a software rasteriser may take some tens of milliseconds over each.
 constexpr int WARM_UPS_PER_FRAME = 1;
+
+/// Frames without drawing after which the renderer is at rest, and hands back the pages that drawing left free.
+constexpr int FRAMES_TO_REST = 30;
 
 /// Of textures preloaded in one frame; a software rasteriser copies some hundred thousand in a millisecond.
 constexpr std::int64_t PRELOADED_PIXELS_PER_FRAME = 600'000;
@@ -245,6 +249,7 @@ struct RenderSystem::State {
     bool imagesAreWarm = false;
     bool drawnBefore = false;
     bool atlasIsMade = false;
+    int framesUndrawn = 0;
 };
 
 RenderSystem::RenderSystem(Engine& engine) : _state(std::make_unique<State>(engine)) {}
@@ -352,7 +357,12 @@ void RenderSystem::onDraw() {
     if (_state->paused) return;
     // At start-up, not in the first frame nor in the atlas's.
     if (_state->atlasIsMade || _state->graphics->warmUps.empty()) _state->runPreloads();
-    if (!_state->needsDrawing()) return;
+    if (!_state->needsDrawing()) {
+        // What the driver compiles and bins for a frame leaves free blocks all over the heaps.
+        if (++_state->framesUndrawn == FRAMES_TO_REST) heap::giveBackFreePages();
+        return;
+    }
+    _state->framesUndrawn = 0;
     _state->invalid = false;
     _state->drawnRevision = _state->engine.revision(ALL_LAYERS);
 

@@ -17,6 +17,17 @@ struct LoadedSprites final : System {
     std::unordered_map<std::string, Sprite> byName;
 };
 
+/// The alpha alone, when each colour value equals it: a quarter of the memory for the many icons drawn in white.
+Bitmap withoutWhite(Bitmap premultiplied) {
+    const auto values = premultiplied.pixels();
+    for (size_t i = 0; i < values.size(); i += 4)
+        if (values[i] != values[i + 3] || values[i + 1] != values[i + 3] || values[i + 2] != values[i + 3])
+            return premultiplied;
+    Bitmap alpha(premultiplied.width(), premultiplied.height(), 1);
+    for (size_t i = 0; i < values.size(); i += 4) alpha.pixels()[i / 4] = values[i + 3];
+    return alpha;
+}
+
 }  // namespace
 
 Sprite::Sprite(const Bitmap& bitmap, Vector2 size, std::string name) {
@@ -24,7 +35,7 @@ Sprite::Sprite(const Bitmap& bitmap, Vector2 size, std::string name) {
     if (bitmap.empty() || !(size.x > 0 && size.y > 0)) throw core::ArgumentError("A sprite needs pixels and a size");
     Bitmap pixels = bitmap.withChannels(4);
     premultiply(pixels);
-    _picture = std::make_shared<Picture>(Picture{++lastId, std::move(pixels), size, std::move(name)});
+    _picture = std::make_shared<Picture>(Picture{++lastId, withoutWhite(std::move(pixels)), size, std::move(name)});
 }
 
 Sprite Sprite::named(const std::string& name) {

@@ -23,6 +23,7 @@ class Sprite {
 public:
     struct Picture {
         std::uint32_t id;  ///< No other picture ever has it.
+        /// RGBA; a picture in white and its shades of transparency keeps only its alpha, which stands for all four.
         Bitmap premultiplied;
         Vector2 size;
         std::string name;

@@ -1,8 +1,10 @@
 #include "model/json/geometry_converters.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/text.h"
@@ -63,8 +65,23 @@ model::Geometry FootprintGeometryConverter::read(Value value) const {
     const auto polygons = value.member("coordinates");
     if (!polygons) throw core::FormatError("The geometry has no coordinates");
     model::Geometry geometry;
-    polygons->forEachElement([&](Value polygon) { geometry.polygons.push_back(parsePolygon(polygon)); });
+    polygons->forEachElement([&](Value polygon) {
+        std::optional<model::Polygon> taken = takeRing(polygon);
+        geometry.polygons.push_back(taken ? std::move(*taken) : parsePolygon(polygon));
+    });
     return geometry;
+}
+
+std::optional<model::Polygon> FootprintGeometryConverter::takeRing(Value polygon) const {
+    std::array<Value, 2> rings;
+    if (!_rings || polygon.kind() != Value::Kind::Array || polygon.firstElements(rings) != 1 ||
+        rings[0].kind() != Value::Kind::Text || !rings[0].text().starts_with(_mark))
+        return std::nullopt;
+    const std::string_view number = rings[0].text().substr(_mark.size());
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
+    if (error != std::errc() || index >= _rings->size()) throw core::FormatError("No such ring was read ahead");
+    return model::Polygon(std::exchange((*_rings)[index], {}));
 }
 
 model::Polygon FootprintGeometryConverter::parsePolygon(Value json) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/json/mapping.h"
 #include "model/satellites/footprint.h"
 
@@ -28,11 +31,23 @@ class FootprintGeometryConverter final : public engine::json::ConverterOf<model:
 public:
     static constexpr float POLYGON_CLOSING_MAX_SEGMENT_LENGTH = 1;  ///< Degrees.
 
+    FootprintGeometryConverter() = default;
+    /// Takes a ring written as a text of `mark` and a number from that place in `rings`, which CompactRings read
+    /// ahead, and each once.
+    FootprintGeometryConverter(std::vector<std::vector<model::Coordinate>>* rings, std::string mark)
+        : _rings(rings), _mark(std::move(mark)) {}
+
     model::Geometry read(engine::json::Value value) const override;
 
     static model::Polygon parsePolygon(engine::json::Value json);
     /// Appends the way back to the first point, in steps of about the longest segment.
     static void closePolygon(std::vector<model::Coordinate>& coordinates);
+
+private:
+    std::optional<model::Polygon> takeRing(engine::json::Value polygon) const;
+
+    std::vector<std::vector<model::Coordinate>>* _rings = nullptr;
+    std::string _mark;
 };
 
 /// Both converters, for the footprints' documents and the fibre network's.

@@ -116,6 +116,14 @@ TEST(ImageResize, KeepsThePictureAtEverySize) {
     }
 }
 
+TEST(ImageResize, GivesBackAPictureOfTheSizeAlreadyWithoutACopy) {
+    Bitmap picture = gradient(3);
+    const std::uint8_t* pixels = picture.pixels().data();
+    const Bitmap same = resize(std::move(picture), 21, 13);
+    EXPECT_EQ(same.pixels().data(), pixels);
+    EXPECT_EQ(same, gradient(3));
+}
+
 TEST(ImageResize, TransparentPixelsLendNoColour) {
     EXPECT_THAT(resize(rowOf(4, {255, 0, 0, 255, 0, 255, 0, 0}), 1, 1).pixels(),
                 ElementsAre(255, 0, 0, testing::AnyOf(127, 128)));

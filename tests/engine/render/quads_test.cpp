@@ -1,5 +1,7 @@
 #include "core/errors.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/quad_batch.h"
+#include "engine/render/quads/atlas.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
 #include "stage.h"
@@ -142,6 +144,48 @@ TEST_F(Quads, AreAllDrawnWhenTheAtlasOverflowsWithinAFrame) {
         EXPECT_TRUE(shows(10 * i + 5, 50, i % 2 == 0 ? RED : GREEN));
         EXPECT_TRUE(shows(10 * i + 5, 2, BLUE));
     }
+}
+
+TEST_F(Quads, FillASmallAtlasUntilItHasTheUsualSizeAndThenStartAfresh) {
+    draw();  // For a graphics context.
+    Device device;
+    int emptyings = 0;
+    Atlas atlas(device, [&] { ++emptyings; });
+    const Sprite block(bitmapOf(500, [](int, int) { return RED; }), {500, 500});
+    // Each on a shelf of 512 texels: four fill 1024 texels, sixteen fill 2048.
+    int added = 0;
+    const auto add = [&](int count) {
+        for (const int last = added + count; added < last; ++added)
+            atlas.sprite(block.picture(), 500 - added % 5, 500 - added / 5);
+    };
+
+    add(4);
+    EXPECT_EQ(std::pair(atlas.width(), emptyings), std::pair(1024, 0));
+    add(1);
+    EXPECT_EQ(std::pair(atlas.width(), emptyings), std::pair(2048, 1));
+    runFrames(3);
+    add(16);
+    EXPECT_EQ(std::pair(atlas.width(), emptyings), std::pair(2048, 2));
+}
+
+TEST_F(Quads, KeepOnlyTheAlphaOfAWhiteSpriteAndDrawItAsWithAllFourChannels) {
+    const auto fading = [](int x, int) { return WHITE.withAlpha(static_cast<float>(x) / 79); };
+    const Sprite white(bitmapOf(80, fading), {80, 80});
+    // Coloured in its top left corner alone.
+    const Sprite marked(bitmapOf(80, [&](int x, int y) { return x + y == 0 ? RED : fading(x, y); }), {80, 80});
+    EXPECT_EQ(white.picture().premultiplied.channels(), 1);
+    EXPECT_EQ(marked.picture().premultiplied.channels(), 4);
+
+    const Color tint{1, 0.5f, 0.25f, 0.8f};
+    paint([&](QuadBatch& batch) {
+        batch.drawSprite(white, {0, 0, 30, 30}, tint);
+        batch.drawSprite(marked, {50, 0, 30, 30}, tint);
+    });
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(pixel(x, y), pixel(x + 50, y)) << x << ", " << y;
+    // Drawn, and fading to the left.
+    EXPECT_GT(pixel(25, 10).r, 0.5f);
+    EXPECT_LT(pixel(5, 10).r, pixel(25, 10).r - 0.3f);
 }
 
 TEST_F(Quads, ShowAPackagedSpriteAtTheSizeOfItsDrawing) {

@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-constexpr int FIRST_SIDE = 2048;
+/// Enough for the text of most screens; a texel takes four bytes however little of the atlas is in use.
+constexpr int FIRST_SIDE = 1024;
+constexpr int USUAL_SIDE = 2048;
 constexpr int LARGEST_SIDE = 4096;
 
 enum class Kind : std::uint64_t { White, Sprite, Glyph };
@@ -115,9 +117,10 @@ void Atlas::startAfresh() {
     _beforeEmptying();
     _entries.clear();
     _shelves.clear();
-    // Full again so soon, it cannot hold what a single frame shows.
+    // Small, it grows as it fills up to the usual size; full again so soon, it cannot hold what a single frame shows.
     const std::int64_t frame = Engine::current().frameCount();
-    if (frame <= _emptiedInFrame + 1 && width() < LARGEST_SIDE) reallocate(LARGEST_SIDE, LARGEST_SIDE);
+    const bool fullAgain = frame <= _emptiedInFrame + 1;
+    if (width() < USUAL_SIDE || (fullAgain && width() < LARGEST_SIDE)) reallocate(width() * 2, height() * 2);
     _emptiedInFrame = frame;
 }
 

@@ -14,7 +14,8 @@ namespace engine {
 class Device;
 
 /// The texture in which glyphs and sprites are kept at the sizes they are drawn at, each with a transparent margin.
-/// When it is full it starts afresh, and what is still in use comes back as it is asked for.
+/// When it is full it starts afresh, and what is still in use comes back as it is asked for. It starts small, and is
+/// twice as wide and high each time it starts afresh until it has the usual size.
 class Atlas final : public Texture {
 public:
     static constexpr int LARGEST_SPRITE = 1022;

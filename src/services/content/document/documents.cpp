@@ -1,6 +1,6 @@
 #include "services/content/document/documents.h"
 
-#include "model/json/geometry_converters.h"
+#include "model/json/compact_rings.h"
 #include "model/json/json_serializer.h"
 #include "model/satellites/channel.h"
 #include "services/content/document/assemblers.h"
@@ -29,7 +29,9 @@ void require(const char* what, std::string_view json, engine::json::Converters c
 }  // namespace
 
 model::FootprintPtr readFootprint(const model::OptionalText& json) {
-    return json ? JsonSerializer::Deserialize<model::Footprint>(*json, utils::geometryConverters()) : nullptr;
+    if (!json) return nullptr;
+    const utils::CompactRings compact(*json);
+    return JsonSerializer::Deserialize<model::Footprint>(compact.text(), compact.converters());
 }
 
 VisibleSatelliteIds readVisibleSatellites(const std::string& json) {
@@ -49,7 +51,8 @@ void requireFleet(std::string_view json) {
 }
 
 void requireFootprint(std::string_view json) {
-    require<model::Footprint>("a footprint", json, utils::geometryConverters(), [](const auto& footprint) {
+    const utils::CompactRings compact(json);
+    require<model::Footprint>("a footprint", compact.text(), compact.converters(), [](const auto& footprint) {
         if (!hasGeometry(footprint)) throw core::FormatError("It has no features");
     });
 }

@@ -121,8 +121,11 @@ TaskPtr<> DiskAssetAccessor::storeAndConvert(const core::Bytes& bytes, const Foo
 // As the converter would have made it of the stored file.
 TextureTask DiskAssetAccessor::textureOf(const core::Bytes& bytes, const FootprintImage& image) {
     const auto make = std::make_shared<halcyra::async::ThreadedTask<TexturePtr>>([bytes, side = sideOf(image)] {
-        const engine::Bitmap picture = engine::resize(engine::decodeImage(core::asText(bytes)), side, side);
-        return std::make_shared<engine::Texture>(picture, engine::TextureOptions{.mipmaps = true, .readable = false});
+        auto texture =
+            std::make_shared<engine::Texture>(engine::resize(engine::decodeImage(core::asText(bytes)), side, side),
+                                              engine::TextureOptions{.mipmaps = true, .readable = false});
+        texture->prepareUpload();
+        return texture;
     });
     return std::make_shared<RunOnUIThreadTask<TexturePtr>>(make, _routineExecutor->asComponent());
 }

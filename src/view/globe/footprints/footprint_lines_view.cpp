@@ -39,20 +39,23 @@ std::vector<engine::Vector3> withoutBacktracks(const std::vector<engine::Vector3
 }  // namespace
 
 TaskPtr<> FootprintLinesView::getTask(const model::FootprintPtr& footprint) {
-    // Shared, so that the builders' lists can leave the finished task for the meshes.
-    using Built = std::shared_ptr<std::vector<OutlineLevel>>;
+    // Shared, so that the lists can leave the finished task for the meshes.
+    using Built = std::shared_ptr<OutlineLevels>;
     return RunOnUIThreadHelper::continueOnUIThreadWith(
         std::make_shared<ThreadedTask<Built>>(
-            [footprint] { return std::make_shared<std::vector<OutlineLevel>>(createLinesMeshes(*footprint)); }),
+            [footprint] { return std::make_shared<OutlineLevels>(createLinesMeshes(*footprint)); }),
         *this, [this](const Built& levels) { setLinesMesh(std::move(*levels)); });
 }
 
-void FootprintLinesView::setLinesMesh(std::vector<OutlineLevel>&& levels) {
+void FootprintLinesView::setLinesMesh(OutlineLevels&& levels) {
     std::vector<utils::MeshLevel> meshes;
-    for (OutlineLevel& level : levels)
-        meshes.push_back({level.level, std::move(level.builder).buildMesh({.readable = false})});
+    for (OutlineLevel& level : levels.levels) {
+        const auto lines = std::make_shared<const std::vector<std::vector<engine::Vector3>>>(std::move(level.lines));
+        meshes.push_back({level.level, nullptr, [lines] { return builderOf(*lines).buildMesh({.readable = false}); }});
+    }
+    meshes.back() = {meshes.back().level, std::move(levels.coarsest).buildMesh({.readable = false})};
     const auto material = core::required(_lineMaterial, "The outline's material").copy();
-    object().get<utils::LineMesh>().setup(meshes.front().mesh, material, _lineWidth.getLineWidth());
+    object().get<utils::LineMesh>().setup(meshes.back().mesh, material, _lineWidth.getLineWidth());
     utils::MeshLevels::of(object()).setLevels(std::move(meshes));
 }
 
@@ -63,15 +66,16 @@ LineMeshBuilder FootprintLinesView::createLinesMesh(const model::Footprint& foot
     return builderOf(lines);
 }
 
-std::vector<OutlineLevel> FootprintLinesView::createLinesMeshes(const model::Footprint& footprint) {
+OutlineLevels FootprintLinesView::createLinesMeshes(const model::Footprint& footprint) {
     const auto& polygons = footprint.features.at(0).geometry.polygons;
     for (const model::Polygon& polygon : polygons) requireOnGlobe(polygon);
-    std::vector<OutlineLevel> levels;
+    OutlineLevels levels;
     for (const kav::utils::LinesAtLevel& level : kav::utils::LineLevels::levelsOf(polygons)) {
         std::vector<std::vector<engine::Vector3>> lines;
         for (const auto& line : level.lines) lines.push_back(pointsOf(line));
-        levels.push_back({level.level, builderOf(lines)});
+        levels.levels.push_back({level.level, std::move(lines)});
     }
+    levels.coarsest = builderOf(levels.levels.back().lines);
     return levels;
 }
 

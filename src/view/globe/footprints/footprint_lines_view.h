@@ -22,10 +22,16 @@ struct FootprintLinesViewValues {
     utils::DpiDependentLineWidth _lineWidth;
 };
 
-/// The outline of a footprint at one level of detail.
+/// The outline of a footprint at one level of detail, as lines of points on the globe.
 struct OutlineLevel {
     int level = 0;
-    utils::LineMeshBuilder builder;
+    std::vector<std::vector<engine::Vector3>> lines;
+};
+
+/// The outline in every level of detail, finest first, of which only the coarsest is a mesh until it is drawn.
+struct OutlineLevels {
+    std::vector<OutlineLevel> levels;
+    utils::LineMeshBuilder coarsest;
 };
 
 /// The outlines of all the polygons of a footprint's first feature, in the LineMesh of its object, at the level of
@@ -37,21 +43,21 @@ public:
 
     /// Computes the lines on a thread of their own, and shows them from the main one.
     halcyra::async::TaskPtr<> getTask(const model::FootprintPtr& footprint);
-    /// Takes the builders' lists, so that the graphics side alone keeps each level once it has drawn it.
-    void setLinesMesh(std::vector<OutlineLevel>&& levels);
+    /// Takes the coarsest builder's lists, so that the graphics side alone keeps them once it has drawn them. Each
+    /// finer level becomes a mesh only while the camera is near enough to need it.
+    void setLinesMesh(OutlineLevels&& levels);
 
     // For any thread.
     /// In all detail.
     static utils::LineMeshBuilder createLinesMesh(const model::Footprint& footprint);
-    /// Finest first.
-    static std::vector<OutlineLevel> createLinesMeshes(const model::Footprint& footprint);
+    static OutlineLevels createLinesMeshes(const model::Footprint& footprint);
     /// The ring on the globe, without the points that no one could tell from the line between their neighbours.
     static std::vector<engine::Vector3> createPolygon(const model::Polygon& polygon);
     static engine::Vector3 createPoint(model::Coordinate coordinate);
+    static utils::LineMeshBuilder builderOf(const std::vector<std::vector<engine::Vector3>>& lines);
 
 private:
     static std::vector<engine::Vector3> pointsOf(std::span<const model::Coordinate> line);
-    static utils::LineMeshBuilder builderOf(const std::vector<std::vector<engine::Vector3>>& lines);
 };
 
 }  // namespace kav::view::orbitalPage::footprints

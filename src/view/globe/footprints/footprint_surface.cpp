@@ -187,6 +187,13 @@ std::vector<SurfaceLevel> FootprintSurface::buildMeshes(const model::Polygon& po
     return levels;
 }
 
+SurfaceLevels FootprintSurface::buildLevels(const model::Polygon& polygon, int level, int tesselationCount) {
+    requireOnGlobe(polygon);
+    SurfaceLevels levels{kav::utils::LineLevels::levelsOf(std::span(&polygon, 1)), {}, level, tesselationCount};
+    levels.coarsest = fill(model::Polygon(levels.outlines.back().lines.front()), level, tesselationCount);
+    return levels;
+}
+
 MeshBuilder FootprintSurface::fill(const model::Polygon& outline, int level, int tesselationCount) {
     const float step = 360 / static_cast<float>(2 << level) / static_cast<float>(tesselationCount);
     const std::optional<model::Polygon> cap = roundPole(outline, step);
@@ -212,17 +219,27 @@ MeshBuilder FootprintSurface::convertMesh(const engine::Triangulation& triangula
 }
 
 void FootprintSurface::setup(const MeshBuilder& meshBuilder, engine::Color color) {
-    setup(std::vector<SurfaceLevel>{{0, meshBuilder}}, color);
+    show({{0, meshBuilder.createMesh({.readable = false})}}, color);
 }
 
-void FootprintSurface::setup(const std::vector<SurfaceLevel>& levels, engine::Color color) {
-    std::vector<utils::MeshLevel> meshes;
+void FootprintSurface::setup(const SurfaceLevels& levels, engine::Color color) {
     // Nothing reads a surface back once it is drawn.
-    for (const auto& [level, builder] : levels) meshes.push_back({level, builder.createMesh({.readable = false})});
+    std::vector<utils::MeshLevel> meshes;
+    for (const kav::utils::LinesAtLevel& outline : levels.outlines) {
+        const auto ring = std::make_shared<const model::Polygon>(outline.lines.front());
+        meshes.push_back({outline.level, nullptr, [ring, level = levels.level, count = levels.tesselationCount] {
+                              return fill(*ring, level, count).createMesh({.readable = false});
+                          }});
+    }
+    meshes.back() = {meshes.back().level, levels.coarsest.createMesh({.readable = false})};
+    show(std::move(meshes), color);
+}
+
+void FootprintSurface::show(std::vector<utils::MeshLevel> levels, engine::Color color) {
     auto& renderer = object().get<engine::MeshRenderer>();
     renderer.setMaterial(core::required(renderer.material(), "The surface's material").copy());
     renderer.material()->setColor(color);
-    utils::MeshLevels::of(object()).setLevels(std::move(meshes));
+    utils::MeshLevels::of(object()).setLevels(std::move(levels));
 }
 
 }  // namespace kav::view::orbitalPage::footprints

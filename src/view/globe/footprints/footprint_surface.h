@@ -8,10 +8,15 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "model/satellites/footprint.h"
+#include "services/geometry/line_levels.h"
 
 namespace engine {
 struct Triangulation;
 }  // namespace engine
+
+namespace kav::view::utils {
+struct MeshLevel;
+}  // namespace kav::view::utils
 
 namespace kav::view::orbitalPage::footprints {
 
@@ -41,6 +46,16 @@ struct SurfaceLevel {
     MeshBuilder mesh;
 };
 
+/// A filled polygon in every level of detail, of which only the coarsest is filled until it is drawn: the outlines
+/// of the others, one line each and finest first, are far smaller than their meshes.
+struct SurfaceLevels {
+    std::vector<kav::utils::LinesAtLevel> outlines;
+    MeshBuilder coarsest;
+    /// Of the earth's grid.
+    int level = 0;
+    int tesselationCount = 1;
+};
+
 /// One filled polygon of a footprint. Its object has a mesh renderer with the material to copy.
 class FootprintSurface final : public engine::Component {
 public:
@@ -48,16 +63,19 @@ public:
     static MeshBuilder buildMesh(const model::Polygon& polygon, int level, int tesselationCount);
     /// The same at each level of detail that needs a mesh of its own, finest first.
     static std::vector<SurfaceLevel> buildMeshes(const model::Polygon& polygon, int level, int tesselationCount);
+    /// The outline at each of those levels, and the coarsest filled.
+    static SurfaceLevels buildLevels(const model::Polygon& polygon, int level, int tesselationCount);
     /// From longitudes and latitudes to the globe.
     static MeshBuilder convertMesh(const engine::Triangulation& triangulation);
 
     void setup(const MeshBuilder& meshBuilder, engine::Color color);
-    /// Draws the level that the camera's distance needs.
-    void setup(const std::vector<SurfaceLevel>& levels, engine::Color color);
+    /// Draws the level that the camera's distance needs, filling each finer one only while it is near enough.
+    void setup(const SurfaceLevels& levels, engine::Color color);
 
 private:
     /// An outline already simplified.
     static MeshBuilder fill(const model::Polygon& outline, int level, int tesselationCount);
+    void show(std::vector<utils::MeshLevel> levels, engine::Color color);
 };
 
 }  // namespace kav::view::orbitalPage::footprints

@@ -57,8 +57,8 @@ void FootprintView::hideAndDestroy() {
 TaskPtr<> FootprintView::createBuildTask(const EarthModelConfig& earthModelConfig) {
     const auto outline = object().get<FootprintLinesView>().getTask(_footprint);
     const auto surfaces = RunOnUIThreadHelper::continueOnUIThreadWith(
-        std::make_shared<SequentialTask<std::vector<SurfaceLevel>>>(createSurfaceTasks(earthModelConfig)), *this,
-        [this](const std::vector<std::vector<SurfaceLevel>>& builders) { setSurfaceMeshes(builders); });
+        std::make_shared<SequentialTask<SurfaceLevels>>(createSurfaceTasks(earthModelConfig)), *this,
+        [this](const std::vector<SurfaceLevels>& builders) { setSurfaceMeshes(builders); });
     return Tasks::continueWith(Tasks::continueWithTask(outline, [surfaces] { return surfaces; }),
                                [this] { showFootprint(); });
 }
@@ -74,16 +74,16 @@ std::vector<FootprintView::SurfaceTask> FootprintView::createSurfaceTasks(
 FootprintView::SurfaceTask FootprintView::createSurfaceTask(const EarthModelConfig& earthModelConfig,
                                                             const model::Polygon& polygon) const {
     const std::shared_ptr<const model::Polygon> kept(_footprint, &polygon);
-    return std::make_shared<ThreadedTask<std::vector<SurfaceLevel>>>(
+    return std::make_shared<ThreadedTask<SurfaceLevels>>(
         [earthModelConfig, kept] { return createSurfaceMeshBuilder(earthModelConfig, *kept); });
 }
 
-std::vector<SurfaceLevel> FootprintView::createSurfaceMeshBuilder(const EarthModelConfig& earthModelConfig,
-                                                                  const model::Polygon& polygon) {
-    return FootprintSurface::buildMeshes(polygon, earthModelConfig.level(), earthModelConfig.tesselationCount());
+SurfaceLevels FootprintView::createSurfaceMeshBuilder(const EarthModelConfig& earthModelConfig,
+                                                      const model::Polygon& polygon) {
+    return FootprintSurface::buildLevels(polygon, earthModelConfig.level(), earthModelConfig.tesselationCount());
 }
 
-void FootprintView::setSurfaceMeshes(const std::vector<std::vector<SurfaceLevel>>& meshBuilders) {
+void FootprintView::setSurfaceMeshes(const std::vector<SurfaceLevels>& meshBuilders) {
     if (_removed) return;
     for (size_t i = 0; i < meshBuilders.size(); ++i) {
         auto& surface = SceneObjectUtils::instanciateChild(_footPrintSurfaceTemplate, object());

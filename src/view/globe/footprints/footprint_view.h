@@ -44,15 +44,15 @@ public:
     void hideAndDestroy();
 
 private:
-    using SurfaceTask = halcyra::async::TaskPtr<std::vector<SurfaceLevel>>;
+    using SurfaceTask = halcyra::async::TaskPtr<SurfaceLevels>;
 
     halcyra::async::TaskPtr<> createBuildTask(const common::EarthModelConfig& earthModelConfig);
     std::vector<SurfaceTask> createSurfaceTasks(const common::EarthModelConfig& earthModelConfig) const;
     SurfaceTask createSurfaceTask(const common::EarthModelConfig& earthModelConfig,
                                   const model::Polygon& polygon) const;
-    static std::vector<SurfaceLevel> createSurfaceMeshBuilder(const common::EarthModelConfig& earthModelConfig,
-                                                              const model::Polygon& polygon);
-    void setSurfaceMeshes(const std::vector<std::vector<SurfaceLevel>>& meshBuilders);
+    static SurfaceLevels createSurfaceMeshBuilder(const common::EarthModelConfig& earthModelConfig,
+                                                  const model::Polygon& polygon);
+    void setSurfaceMeshes(const std::vector<SurfaceLevels>& meshBuilders);
     void showFootprint();
     void endBuild();
 

@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+#include "async/elementary_tasks.h"
+#include "async/run_on_ui_thread.h"
+#include "async/task_executor.h"
+#include "core/errors.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,6 +19,7 @@
 
 namespace kav::view::utils {
 
+using namespace halcyra::async;
 using kav::utils::LineLevels;
 
 namespace {
@@ -25,6 +31,16 @@ const engine::Camera* cameraOf(const engine::SceneObject& object) {
     return nullptr;
 }
 
+/// The shape of which a finer mesh is being made: one in the whole scene at a time, so that what making one takes for
+/// a moment, such as a triangulation, has gone before the next begins.
+struct MeshMaking final : engine::System {
+    const MeshLevels* maker = nullptr;
+};
+
+const MeshLevels*& makerOfMeshes() {
+    return engine::Engine::current().system<MeshMaking>().maker;
+}
+
 }  // namespace
 
 MeshLevels& MeshLevels::of(engine::SceneObject& object) {
@@ -33,8 +49,10 @@ MeshLevels& MeshLevels::of(engine::SceneObject& object) {
 }
 
 void MeshLevels::setLevels(std::vector<MeshLevel> levels) {
+    if (!levels.empty() && !levels.back().mesh) throw core::ArgumentError("The coarsest level has no mesh");
     _levels = std::move(levels);
-    object().get<engine::MeshRenderer>().setMesh(_levels.empty() ? nullptr : _levels.front().mesh);
+    ++_generation;
+    object().get<engine::MeshRenderer>().setMesh(_levels.empty() ? nullptr : nearestMade(0));
     onAfterLayout();
 }
 
@@ -50,10 +68,40 @@ void MeshLevels::onAfterLayout() {
     // One whose mesh was taken away draws none.
     if (_levels.empty() || !camera || !renderer.mesh()) return;
     const int wanted = LineLevels::levelFor(pixelDegrees(*camera));
-    const MeshLevel* chosen = &_levels.front();
-    for (const MeshLevel& level : _levels)
-        if (level.level <= wanted) chosen = &level;
-    renderer.setMesh(chosen->mesh);
+    size_t chosen = 0;
+    for (size_t i = 0; i < _levels.size(); ++i)
+        if (_levels[i].level <= wanted) chosen = i;
+    for (size_t i = 0; i + 1 < chosen; ++i)
+        if (_levels[i].make) _levels[i].mesh.reset();
+    if (!_levels[chosen].mesh && _levels[chosen].make) make(chosen);
+    renderer.setMesh(nearestMade(chosen));
+}
+
+void MeshLevels::make(size_t index) {
+    if (makerOfMeshes()) return;
+    makerOfMeshes() = this;
+    const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(_levels[index].make);
+    const auto arrived = [this, index, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {
+        makerOfMeshes() = nullptr;
+        if (generation != _generation) return;
+        _levels[index].mesh = std::move(mesh);
+        // Made in vain, and so it would be again.
+        if (!_levels[index].mesh) _levels[index].make = nullptr;
+        onAfterLayout();
+    };
+    TaskExecutor::startFor(*this, RunOnUIThreadHelper::continueOnUIThread(made, *this), arrived,
+                           [arrived](const std::exception_ptr&) { arrived(nullptr); });
+}
+
+void MeshLevels::onDestroyed() {
+    if (makerOfMeshes() == this) makerOfMeshes() = nullptr;
+}
+
+const std::shared_ptr<engine::Mesh>& MeshLevels::nearestMade(size_t index) const {
+    for (size_t distance = 0;; ++distance) {
+        if (index + distance < _levels.size() && _levels[index + distance].mesh) return _levels[index + distance].mesh;
+        if (distance <= index && _levels[index - distance].mesh) return _levels[index - distance].mesh;
+    }
 }
 
 }  // namespace kav::view::utils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,17 +17,25 @@ namespace kav::view::utils {
 struct MeshLevel {
     int level = 0;
     std::shared_ptr<engine::Mesh> mesh;
+    /// Where given, makes the mesh on a worker thread, only while the camera is near enough to need it: the data it
+    /// starts from is far smaller than the mesh, and the more so in the graphics driver's memory.
+    std::function<std::shared_ptr<engine::Mesh>()> make;
 };
 
 /// Gives the mesh renderer of its object, of a shape's meshes in less and less detail, the coarsest that looks the same
 /// as the finest from where the globe camera stands. So a large shape seen whole is drawn with few triangles, and a
 /// shape seen near at hand in all its detail, of which the screen shows but a part.
+/// A mesh made on demand comes a few frames later, and the level nearest to it is drawn meanwhile; it is let go when
+/// the camera stands two levels further off, so that moving to and fro over one bound does not make it again. One
+/// that cannot be made is not tried again. One mesh is made at a time in the whole scene, the one that the camera
+/// needs when the last has come: while it zooms in, each level that it passes would otherwise be made at once, each
+/// on a thread of its own.
 class MeshLevels final : public engine::Component {
 public:
     /// Adds one to the object where it has none.
     static MeshLevels& of(engine::SceneObject& object);
 
-    /// Finest first, from level 0. Clearing the renderer's mesh afterwards leaves it empty.
+    /// Finest first, from level 0; the coarsest has its mesh. Clearing the renderer's mesh afterwards leaves it empty.
     void setLevels(std::vector<MeshLevel> levels);
     const std::vector<MeshLevel>& levels() const { return _levels; }
 
@@ -37,8 +46,15 @@ public:
 private:
     /// After the camera has moved, and before the frame is drawn.
     void onAfterLayout() override;
+    void onDestroyed() override;
+
+    void make(size_t index);
+    /// The made mesh nearest to the level's, the coarser where two are as near.
+    const std::shared_ptr<engine::Mesh>& nearestMade(size_t index) const;
 
     std::vector<MeshLevel> _levels;
+    /// Counts the sets of levels, so that a mesh made for those before is dropped.
+    int _generation = 0;
 };
 
 }  // namespace kav::view::utils

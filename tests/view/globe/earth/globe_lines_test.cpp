@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "model/places/connections.h"
+#include "services/geometry/line_levels.h"
 #include "support/engine_test.h"
 #include "view/globe/coordinate_to_world_converter.h"
 #include "view/globe/earth/borders_view_controller.h"
@@ -92,6 +93,54 @@ TEST_F(GlobeLinesTest, AShapeIsDrawnInTheDetailThatItsPixelsOnTheGroundShow) {
         EXPECT_NEAR(utils::MeshLevels::pixelDegrees(camera) / measuredPixel(), 1, 0.01) << distance;
         EXPECT_EQ(shape.get<MeshRenderer>().mesh(), drawn) << distance;
     }
+}
+
+TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarAgain) {
+    SceneObject& eye = root().addChild("camera");
+    const auto& camera = eye.add<Camera>({._fieldOfView = 50});
+    const auto lookFrom = [&](float distance) {
+        eye.transform().setLocalPosition({0, 0, -distance});
+        eye.transform().lookAt(Vector3(0));
+        runFrames();
+        return kav::utils::LineLevels::levelFor(utils::MeshLevels::pixelDegrees(camera));
+    };
+    const int near = lookFrom(1.1f), middle = lookFrom(1.5f), far = lookFrom(3);
+    ASSERT_LT(near, middle);
+    ASSERT_LT(middle, far);
+
+    SceneObject& shape = root().addChild("shape");
+    const auto& drawn = shape.add<MeshRenderer>().mesh();
+    int made = 0;
+    const auto maker = [&made] {
+        return [&made] {
+            ++made;
+            return std::make_shared<Mesh>();
+        };
+    };
+    const auto coarse = std::make_shared<Mesh>();
+    auto& levels = shape.add<utils::MeshLevels>();
+    levels.setLevels({{near, nullptr, maker()}, {middle, nullptr, maker()}, {far, coarse}});
+    const auto& finest = levels.levels()[0].mesh;
+    const auto& between = levels.levels()[1].mesh;
+    EXPECT_EQ(drawn, coarse);
+
+    lookFrom(1.1f);
+    EXPECT_EQ(drawn, coarse) << "until the finest is made";
+    ASSERT_TRUE(runUntil([&] { return finest && drawn == finest; }));
+    EXPECT_FALSE(between) << "nothing in between is made";
+    lookFrom(1.5f);
+    ASSERT_TRUE(runUntil([&] { return between && drawn == between; }));
+    EXPECT_TRUE(finest) << "one level off, the finest is kept";
+    lookFrom(3);
+    EXPECT_EQ(drawn, coarse);
+    EXPECT_FALSE(finest) << "two levels off";
+    EXPECT_TRUE(between);
+    EXPECT_EQ(made, 2);
+
+    lookFrom(1.1f);
+    EXPECT_EQ(drawn, between) << "the nearest that is made";
+    ASSERT_TRUE(runUntil([&] { return drawn == finest; }));
+    EXPECT_EQ(made, 3);
 }
 
 TEST_F(GlobeLinesTest, TheWholeFibreNetworkIsDrawnAndTheLastSwitchWins) {

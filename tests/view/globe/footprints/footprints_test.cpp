@@ -134,7 +134,7 @@ TEST_F(FootprintsTest, ABrokenFootprintFailsAlone) {
     EXPECT_THAT(views(), ElementsAre("atlantic (unseen)", "wide"));
 }
 
-TEST_F(FootprintsTest, ARaggedFootprintSeenWholeIsDrawnWithFewTriangles) {
+TEST_F(FootprintsTest, ARaggedFootprintIsDrawnInAllItsDetailOnlyNearAtHand) {
     // A ring of 25° round (10, 45), every other point a hundredth of a degree out.
     std::vector<model::Coordinate> ring;
     for (int i = 0; i <= 100'000; ++i) {
@@ -145,18 +145,35 @@ TEST_F(FootprintsTest, ARaggedFootprintSeenWholeIsDrawnWithFewTriangles) {
     geometry("wide").features[0].geometry.polygons[0] = model::Polygon(ring);
     SceneObject& eye = root().addChild("camera");
     eye.add<Camera>({._fieldOfView = 50});
-    eye.transform().setLocalPosition(utils::CoordinateToWorldConverter::createPoint(10, 45) * 3.f);
-    eye.transform().lookAt(Vector3(0));
+    const auto lookFrom = [&](model::Coordinate place, float distance) {
+        eye.transform().setLocalPosition(utils::CoordinateToWorldConverter::createPoint(place) * distance);
+        eye.transform().lookAt(Vector3(0));
+        runFrames();
+    };
+    lookFrom({10, 45}, 3);
 
     create("wide");
     waitUntilShown("wide");
     SceneObject& view = *manager.object().findDescendant("wide");
-    for (const SceneObject* shape : {&view, &view.child(0)}) {
+    for (SceneObject* shape : {&view, &view.child(0)}) {
         const auto& levels = shape->get<utils::MeshLevels>().levels();
         ASSERT_GT(levels.size(), 1U);
+        EXPECT_FALSE(levels.front().mesh) << "the finest is made only when drawn, " << shape->name();
+        // A finest outline has six indices a point, and a finest surface at least three.
         const size_t drawn = shape->get<MeshRenderer>().mesh()->indexCount();
-        EXPECT_LT(drawn * 20, levels.front().mesh->indexCount()) << shape->name();
+        EXPECT_LT(drawn * 20, 3 * ring.size()) << shape->name();
     }
+
+    // Just above its edge, where every wobble shows.
+    lookFrom({35, 45}, 1.001f);
+    for (SceneObject* shape : {&view, &view.child(0)}) {
+        const auto& finest = shape->get<utils::MeshLevels>().levels().front().mesh;
+        ASSERT_TRUE(runUntil([&] { return finest && shape->get<MeshRenderer>().mesh() == finest; })) << shape->name();
+        EXPECT_GE(finest->indexCount(), 3 * ring.size()) << shape->name();
+    }
+    lookFrom({10, 45}, 3);
+    for (SceneObject* shape : {&view, &view.child(0)})
+        EXPECT_FALSE(shape->get<utils::MeshLevels>().levels().front().mesh) << "let go when far, " << shape->name();
 }
 
 TEST(FootprintCenter, LiesInTheFootprintEvenAcrossTheDateLine) {
