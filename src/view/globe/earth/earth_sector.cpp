@@ -117,12 +117,14 @@ void EarthSector::updateVisibility(const Vector3& cameraForward, const Vector3& 
 }
 
 bool EarthSector::isInSightFrom(const Vector3& eye) const {
+    // What has let go of its points may lie anywhere.
     const auto& mesh = object().get<engine::MeshRenderer>().mesh();
-    if (mesh && horizon::facesEye(*mesh, eye)) return true;
+    if (mesh && (!mesh->isReadable() || horizon::facesEye(*mesh, eye))) return true;
     // The borders start on the tile, but may end on the next one over the horizon.
     for (const auto& child : object().children()) {
         const auto* lines = child->find<engine::MeshRenderer>();
-        if (lines && lines->mesh() && horizon::risesOver(lines->mesh()->vertices(), eye)) return true;
+        const engine::Mesh* line = lines ? lines->mesh().get() : nullptr;
+        if (line && (!line->isReadable() || horizon::risesOver(line->vertices(), eye))) return true;
     }
     return false;
 }

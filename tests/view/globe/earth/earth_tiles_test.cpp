@@ -71,6 +71,10 @@ TEST_F(EarthTilesTest, ALineOnATileKeepsItShownWhereItReachesOverTheHorizon) {
     sector.object().addChild("borders").add<engine::MeshRenderer>({._mesh = line});
     EXPECT_TRUE(shownFrom(sector, 0, 0, 2.3f));
     EXPECT_FALSE(shownFrom(sector, 0, 0, 1.8f)) << "Its end too lies beyond the horizon now";
+
+    // Lines whose points have gone to the graphics side may lie anywhere.
+    sector.object().addChild("more borders").add<engine::MeshRenderer>({std::make_shared<engine::Mesh>(engine::MeshOptions{.readable = false})});
+    EXPECT_TRUE(shownFrom(sector, 0, 0, 1.8f));
 }
 
 }  // namespace
