@@ -12,7 +12,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "view/globe/coordinate_to_world_converter.h"
-#include "view/globe/earth/horizon.h"
 
 namespace kav::view::orbitalPage::earth {
 
@@ -108,6 +107,7 @@ void EarthSector::setup(int level, int tx, int ty, int tesselationCount) {
     object().setName(fmt::format("sector {}x{}", tx, ty));
     _centerNormal = gridPoint(level, Vector2(tx, ty) + 0.5f);
     _geometry->setup(level, tx, ty, tesselationCount);
+    _faces = horizon::Faces(*object().get<engine::MeshRenderer>().mesh());
 }
 
 void EarthSector::updateVisibility(const Vector3& cameraForward, const Vector3& cameraPosition) {
@@ -117,14 +117,11 @@ void EarthSector::updateVisibility(const Vector3& cameraForward, const Vector3& 
 }
 
 bool EarthSector::isInSightFrom(const Vector3& eye) const {
-    // What has let go of its points may lie anywhere.
-    const auto& mesh = object().get<engine::MeshRenderer>().mesh();
-    if (mesh && (!mesh->isReadable() || horizon::facesEye(*mesh, eye))) return true;
+    if (_faces.faceEye(eye)) return true;
     // The borders start on the tile, but may end on the next one over the horizon.
     for (const auto& child : object().children()) {
         const auto* lines = child->find<engine::MeshRenderer>();
-        const engine::Mesh* line = lines ? lines->mesh().get() : nullptr;
-        if (line && (!line->isReadable() || horizon::risesOver(line->vertices(), eye))) return true;
+        if (lines && lines->mesh() && horizon::risesOver(*lines->mesh(), eye)) return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/geometry/math.h"
 #include "engine/scene/component.h"
+#include "view/globe/earth/horizon.h"
 #include "view/globe/earth/texture_repository.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ private:
     bool isInSightFrom(const engine::Vector3& eye) const;
 
     engine::Vector3 _centerNormal{0};
+    horizon::Faces _faces;
 };
 
 }  // namespace kav::view::orbitalPage::earth

@@ -60,21 +60,19 @@ TEST_F(EarthTilesTest, ATileIsShownWhileAnyOfItRisesOverTheHorizon) {
 }
 
 TEST_F(EarthTilesTest, ALineOnATileKeepsItShownWhereItReachesOverTheHorizon) {
-    EarthSector& sector = tile(11, 4);
-    ASSERT_FALSE(shownFrom(sector, 0, 0, 2.3f));
+    // A border that starts on the tile and ends 62 degrees east, on this side of the nearer horizon. Lines that have
+    // let go of their points are known by their bounds.
+    for (const bool readable : {true, false}) {
+        EarthSector& sector = tile(11, 4);
+        ASSERT_FALSE(shownFrom(sector, 0, 0, 2.3f));
 
-    // A border that starts on the tile and ends 62 degrees east, on this side of the horizon.
-    auto line = std::make_shared<engine::Mesh>();
-    line->setVertices({CoordinateToWorldConverter::createPoint(68, 10), CoordinateToWorldConverter::createPoint(62, 10),
-                       CoordinateToWorldConverter::createPoint(68, 10)});
-    line->setTriangles({0, 1, 2});
-    sector.object().addChild("borders").add<engine::MeshRenderer>({._mesh = line});
-    EXPECT_TRUE(shownFrom(sector, 0, 0, 2.3f));
-    EXPECT_FALSE(shownFrom(sector, 0, 0, 1.8f)) << "Its end too lies beyond the horizon now";
-
-    // Lines whose points have gone to the graphics side may lie anywhere.
-    sector.object().addChild("more borders").add<engine::MeshRenderer>({std::make_shared<engine::Mesh>(engine::MeshOptions{.readable = false})});
-    EXPECT_TRUE(shownFrom(sector, 0, 0, 1.8f));
+        auto line = std::make_shared<engine::Mesh>(engine::MeshOptions{.readable = readable});
+        line->setVertices({CoordinateToWorldConverter::createPoint(68, 10),
+                           CoordinateToWorldConverter::createPoint(62, 10)});
+        sector.object().addChild("borders").add<engine::MeshRenderer>({._mesh = line});
+        EXPECT_TRUE(shownFrom(sector, 0, 0, 2.3f)) << readable;
+        EXPECT_FALSE(shownFrom(sector, 0, 0, 1.8f)) << "Its end too lies beyond the horizon now";
+    }
 }
 
 }  // namespace
