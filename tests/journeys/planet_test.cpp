@@ -31,7 +31,8 @@ TEST_F(Journey, EveryTileHasItsPicturesAndOnlyTheNearHalfIsShown) {
         }
 
     // Of the near half, the corners lie wholly beyond the horizon.
-    for (const auto& [x, y, shown] : {std::tuple(7, 4, true), {4, 3, true}, {8, 7, true}, {4, 0, false}, {11, 7, false}})
+    for (const auto& [x, y, shown] :
+         {std::tuple(7, 4, true), {4, 3, true}, {8, 7, true}, {4, 0, false}, {11, 7, false}})
         EXPECT_EQ(earth.getSector(x, y).object().activeSelf(), shown) << x << "x" << y;
 
     const engine::Color sahara = app->pixel(740, 250);

@@ -67,8 +67,8 @@ TEST_F(EarthTilesTest, ALineOnATileKeepsItShownWhereItReachesOverTheHorizon) {
         ASSERT_FALSE(shownFrom(sector, 0, 0, 2.3f));
 
         auto line = std::make_shared<engine::Mesh>(engine::MeshOptions{.readable = readable});
-        line->setVertices({CoordinateToWorldConverter::createPoint(68, 10),
-                           CoordinateToWorldConverter::createPoint(62, 10)});
+        line->setVertices(
+            {CoordinateToWorldConverter::createPoint(68, 10), CoordinateToWorldConverter::createPoint(62, 10)});
         sector.object().addChild("borders").add<engine::MeshRenderer>({._mesh = line});
         EXPECT_TRUE(shownFrom(sector, 0, 0, 2.3f)) << readable;
         EXPECT_FALSE(shownFrom(sector, 0, 0, 1.8f)) << "Its end too lies beyond the horizon now";
