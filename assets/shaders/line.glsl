@@ -15,7 +15,7 @@ void main() {
     vec2 along = (axis.xy * point.w - point.xy * axis.w) * _ViewportSize;
     along /= max(length(along), 1e-6);
 
-    stroke = vec2(uv.x, uv2.x * (_Width + 1.0) * point.w);
+    stroke = vec2(uv.x, (0.5 - uv.y) * (_Width + 1.0) * point.w);
     world = (_ObjectToWorld * vec4(position, 1.0)).xyz;
     gl_Position = point + vec4(vec2(-along.y, along.x) * stroke.y * 2.0 / _ViewportSize, 0.0, 0.0);
     // Lines test no depth, so on the ground their depth may carry the horizon: past the far plane where `world` has

@@ -26,7 +26,7 @@ void reserveQuads(size_t count, std::vector<int>& indices, Channels&... channels
 }  // namespace
 
 LineMeshBuilder::LineMeshBuilder(int segmentCount) {
-    reserveQuads(segmentCount, _indices, _vertices, _uvs, _segmentAxis, _normalOffset);
+    reserveQuads(segmentCount, _indices, _vertices, _uvs, _segmentAxis);
 }
 
 bool LineMeshBuilder::addPoints(std::span<const Vector3> points) {
@@ -43,7 +43,6 @@ void LineMeshBuilder::append(std::span<const Vector3> points) {
         _vertices.insert(_vertices.end(), {from, to, to, from});
         _uvs.insert(_uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
         _segmentAxis.insert(_segmentAxis.end(), 4, engine::normalized(to - from));
-        _normalOffset.insert(_normalOffset.end(), {{0.5f, 0}, {0.5f, 0}, {-0.5f, 0}, {-0.5f, 0}});
         _indices.insert(_indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
     }
 }
@@ -58,7 +57,6 @@ std::shared_ptr<engine::Mesh> LineMeshBuilder::buildMesh(engine::MeshOptions opt
     auto mesh = std::make_shared<engine::Mesh>(options);
     mesh->setVertices(std::exchange(_vertices, {}));
     mesh->setUv(std::exchange(_uvs, {}));
-    mesh->setUv2(std::exchange(_normalOffset, {}));
     mesh->setNormals(std::exchange(_segmentAxis, {}));
     mesh->setTriangles(std::exchange(_indices, {}));
     return mesh;
@@ -67,7 +65,6 @@ std::shared_ptr<engine::Mesh> LineMeshBuilder::buildMesh(engine::MeshOptions opt
 void LineMeshBuilder::populateMesh(engine::Mesh& mesh) const {
     mesh.setVertices(_vertices);
     mesh.setUv(_uvs);
-    mesh.setUv2(_normalOffset);
     mesh.setNormals(_segmentAxis);
     mesh.setTriangles(_indices);
 }

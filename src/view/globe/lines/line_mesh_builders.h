@@ -14,8 +14,8 @@ namespace kav::view::utils {
 /// Where a builder starts to refuse points, so that its user can begin another mesh.
 inline constexpr size_t MAX_BUILDER_VERTICES = 65000;
 
-/// Quads without width, which the line shader widens on the screen. The normal is the segment's direction, the first
-/// uv runs along and across it, and the x of the second is the side, ±0.5.
+/// Quads without width, which the line shader widens on the screen. The normal is the segment's direction, and the uv
+/// runs along and across it. Four vertices a segment make most of a long line's memory, so they carry nothing more.
 class LineMeshBuilder {
 public:
     LineMeshBuilder() = default;
@@ -37,7 +37,6 @@ private:
     std::vector<engine::Vector3> _vertices;
     std::vector<engine::Vector2> _uvs;
     std::vector<engine::Vector3> _segmentAxis;
-    std::vector<engine::Vector2> _normalOffset;
     std::vector<int> _indices;
 };
 

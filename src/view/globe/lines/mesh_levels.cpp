@@ -9,6 +9,7 @@
 #include "async/task_executor.h"
 #include "core/errors.h"
 #include "engine/engine.h"
+#include "engine/platform/heap.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -32,13 +33,31 @@ const engine::Camera* cameraOf(const engine::SceneObject& object) {
 }
 
 /// The shape of which a finer mesh is being made: one in the whole scene at a time, so that what making one takes for
-/// a moment, such as a triangulation, has gone before the next begins.
+/// a moment, such as a triangulation, has gone before the next begins. That holds until the mesh has been drawn, which
+/// hands it over to the graphics side: until then it is held twice, and a triangulation beside it would take as much
+/// again.
 struct MeshMaking final : engine::System {
     const MeshLevels* maker = nullptr;
+    /// A mesh comes at the end of a frame, and the next draws it.
+    std::int64_t drawnIn = -1;
 };
 
+MeshMaking& meshMaking() {
+    return engine::Engine::current().system<MeshMaking>();
+}
+
 const MeshLevels*& makerOfMeshes() {
-    return engine::Engine::current().system<MeshMaking>().maker;
+    return meshMaking().maker;
+}
+
+/// Once the mesh that came has been drawn. What making it took, and its own copy, were freed on other threads' heaps
+/// than the one that the next takes from, and would be held beside it.
+void letMakerGo() {
+    MeshMaking& making = meshMaking();
+    if (making.drawnIn < 0 || engine::Engine::current().frameCount() <= making.drawnIn) return;
+    making.maker = nullptr;
+    making.drawnIn = -1;
+    engine::heap::giveBackFreePages();
 }
 
 }  // namespace
@@ -63,6 +82,7 @@ float MeshLevels::pixelDegrees(const engine::Camera& camera) {
 }
 
 void MeshLevels::onAfterLayout() {
+    letMakerGo();
     const engine::Camera* camera = cameraOf(object());
     auto& renderer = object().get<engine::MeshRenderer>();
     // One whose mesh was taken away draws none.
@@ -82,7 +102,10 @@ void MeshLevels::make(size_t index) {
     makerOfMeshes() = this;
     const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(_levels[index].make);
     const auto arrived = [this, index, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {
-        makerOfMeshes() = nullptr;
+        if (mesh)
+            meshMaking().drawnIn = engine::Engine::current().frameCount() + 1;
+        else
+            makerOfMeshes() = nullptr;
         if (generation != _generation) return;
         _levels[index].mesh = std::move(mesh);
         // Made in vain, and so it would be again.
@@ -94,7 +117,9 @@ void MeshLevels::make(size_t index) {
 }
 
 void MeshLevels::onDestroyed() {
-    if (makerOfMeshes() == this) makerOfMeshes() = nullptr;
+    if (makerOfMeshes() != this) return;
+    makerOfMeshes() = nullptr;
+    meshMaking().drawnIn = -1;
 }
 
 const std::shared_ptr<engine::Mesh>& MeshLevels::nearestMade(size_t index) const {

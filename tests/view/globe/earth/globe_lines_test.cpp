@@ -10,6 +10,7 @@
 #include "model/places/connections.h"
 #include "services/geometry/line_levels.h"
 #include "support/engine_test.h"
+#include "support/picture_test.h"
 #include "view/globe/coordinate_to_world_converter.h"
 #include "view/globe/earth/borders_view_controller.h"
 #include "view/globe/footprints/footprint_lines_view.h"
@@ -24,6 +25,7 @@ namespace {
 using namespace engine;
 using namespace orbitalPage;
 using GlobeLinesTest = support::EngineTest;
+using LinePictureTest = support::PictureTest;
 
 std::string bordersFile(std::int32_t count, const std::vector<float>& numbers) {
     return std::string(reinterpret_cast<const char*>(&count), sizeof count) +
@@ -49,6 +51,25 @@ TEST(LineMeshBuilder, PolylinesStayApartAndAFullBuilderRefuses) {
     const auto mesh = builder.buildMesh();
     EXPECT_TRUE(mesh->isConsistent());
     EXPECT_EQ(mesh->normals(), std::vector(65000, UP));
+}
+
+TEST_F(LinePictureTest, ASegmentIsWidenedToItsWidthAcrossTheScreen) {
+    SceneObject& eye = root().addChild("camera");
+    eye.add<Camera>({._orthographic = true});
+    eye.transform().setLocalPosition({0, 0, -10});
+    SceneObject& line = root().addChild("line");
+    utils::LineMeshBuilder builder;
+    builder.addPoints(std::vector{Vector3(-60, 30, 0), Vector3(60, 30, 0)});
+    auto material = std::make_shared<Material>(Shader{"line"}, RenderState{.blend = Blend::Alpha, .cull = Cull::None});
+    material->setColor(WHITE);
+    material->setFloat("_Width", 4);
+    line.add<MeshRenderer>({std::move(builder).buildMesh({.readable = false}), material});
+
+    draw();
+    const Rect ink = inkBounds();
+    EXPECT_NEAR(ink.width, 120, 2);
+    EXPECT_NEAR(ink.height, 5, 1) << "its width and a pixel of smooth edge";
+    EXPECT_NEAR(ink.y + ink.height / 2, 80, 1);
 }
 
 TEST(StripMeshBuilder, TheRibbonLiesAcrossItsPathAndRepeatsOncePerWidth) {
@@ -141,6 +162,46 @@ TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarA
     EXPECT_EQ(drawn, between) << "the nearest that is made";
     ASSERT_TRUE(runUntil([&] { return drawn == finest; }));
     EXPECT_EQ(made, 3);
+}
+
+TEST_F(GlobeLinesTest, TheNextFinerMeshIsBegunOnlyOnceTheLastHasBeenDrawn) {
+    SceneObject& eye = root().addChild("camera");
+    const auto& camera = eye.add<Camera>({._fieldOfView = 50});
+    eye.transform().setLocalPosition({0, 0, -1.1f});
+    eye.transform().lookAt(Vector3(0));
+    runFrames();
+    const int near = kav::utils::LineLevels::levelFor(utils::MeshLevels::pixelDegrees(camera));
+
+    // A make that has begun holds a copy of its shape's token.
+    struct Shape {
+        std::shared_ptr<int> token = std::make_shared<int>();
+        const utils::MeshLevels* levels = nullptr;
+        bool begun() const { return token.use_count() > 2 || levels->levels().front().mesh; }
+        bool drawn() const {
+            const auto& finest = levels->levels().front().mesh;
+            return finest && levels->object().get<MeshRenderer>().mesh() == finest;
+        }
+    };
+    std::array<Shape, 2> shapes;
+    for (Shape& shape : shapes) {
+        SceneObject& object = root().addChild("shape");
+        object.add<MeshRenderer>();
+        auto& levels = object.add<utils::MeshLevels>();
+        levels.setLevels({{near, nullptr, [token = shape.token] { return std::make_shared<Mesh>(); }},
+                          {near + 4, std::make_shared<Mesh>()}});
+        shape.levels = &levels;
+    }
+    ASSERT_NE(shapes[0].begun(), shapes[1].begun());
+    const Shape& first = shapes[0].begun() ? shapes[0] : shapes[1];
+    const Shape& second = shapes[0].begun() ? shapes[1] : shapes[0];
+
+    // It comes at the end of a frame, and is held twice until the next has drawn it.
+    ASSERT_TRUE(runUntil([&] { return first.drawn(); }));
+    runFrames();
+    EXPECT_FALSE(second.begun()) << "while the first is being drawn";
+    runFrames();
+    EXPECT_TRUE(second.begun());
+    EXPECT_TRUE(runUntil([&] { return second.drawn(); }));
 }
 
 TEST_F(GlobeLinesTest, TheWholeFibreNetworkIsDrawnAndTheLastSwitchWins) {
