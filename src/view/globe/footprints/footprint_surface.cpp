@@ -227,7 +227,7 @@ void FootprintSurface::setup(const SurfaceLevels& levels, engine::Color color) {
     std::vector<utils::MeshLevel> meshes;
     for (const kav::utils::LinesAtLevel& outline : levels.outlines) {
         const auto ring = std::make_shared<const model::Polygon>(outline.lines.front());
-        meshes.push_back({outline.level, nullptr, [ring, level = levels.level, count = levels.tesselationCount] {
+        meshes.push_back({outline.level, nullptr, [ring, level = levels.level, count = levels.tesselationCount](const utils::GlobeCap&) {
                               return fill(*ring, level, count).createMesh({.readable = false});
                           }});
     }
