@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,10 +25,15 @@ TEST_F(Journey, EveryTileHasItsPicturesAndOnlyTheNearHalfIsShown) {
     for (int x = 0; x < earth.getSectorCountInWidth(); ++x)
         for (int y = 0; y < earth.getSectorCountInHeight(); ++y) {
             const engine::SceneObject& tile = earth.getSector(x, y).object();
-            EXPECT_EQ(tile.activeSelf(), x >= 4 && x < 12) << tile.name();
+            EXPECT_TRUE((x >= 4 && x < 12) || !tile.activeSelf()) << tile.name();
             for (const char* kind : {"_MainTex", "_Normals"})
                 EXPECT_TRUE(tile.get<engine::MeshRenderer>().material()->getTexture(kind)) << tile.name();
         }
+
+    // Of the near half, the corners lie wholly beyond the horizon.
+    for (const auto& [x, y, shown] :
+         {std::tuple(7, 4, true), {4, 3, true}, {8, 7, true}, {4, 0, false}, {11, 7, false}})
+        EXPECT_EQ(earth.getSector(x, y).object().activeSelf(), shown) << x << "x" << y;
 
     const engine::Color sahara = app->pixel(740, 250);
     const engine::Color atlantic = app->pixel(560, 500);

@@ -18,6 +18,7 @@ public:
     CameraMovedHandler cameraMoved;
 
     virtual engine::Vector3 cameraWorldForward() const = 0;
+    virtual engine::Vector3 cameraWorldPosition() const = 0;
     /// From 0, far, to 1, near.
     virtual float zoomLevel() const = 0;
     virtual float longitude() const = 0;

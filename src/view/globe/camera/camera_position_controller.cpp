@@ -69,6 +69,10 @@ Vector3 CameraPositionController::cameraWorldForward() const {
     return _camera->transform().forward();
 }
 
+Vector3 CameraPositionController::cameraWorldPosition() const {
+    return _camera->transform().position();
+}
+
 engine::Rect CameraPositionController::getViewportRect() const {
     return _camera->pixelRect();
 }

@@ -45,6 +45,7 @@ public:
     engine::Camera& getCamera() const;
 
     engine::Vector3 cameraWorldForward() const override;
+    engine::Vector3 cameraWorldPosition() const override;
     float zoomLevel() const override { return _zoomLevel; }
     float longitude() const override { return _longitude; }
     float latitude() const override { return _latitude; }

@@ -107,11 +107,23 @@ void EarthSector::setup(int level, int tx, int ty, int tesselationCount) {
     object().setName(fmt::format("sector {}x{}", tx, ty));
     _centerNormal = gridPoint(level, Vector2(tx, ty) + 0.5f);
     _geometry->setup(level, tx, ty, tesselationCount);
+    _faces = horizon::Faces(*object().get<engine::MeshRenderer>().mesh());
 }
 
-void EarthSector::updateVisibility(const Vector3& cameraForward) {
+void EarthSector::updateVisibility(const Vector3& cameraForward, const Vector3& cameraPosition) {
     const Vector3 center(transform().localToWorld() * Vector4(_centerNormal, 0));
-    object().setActive(glm::dot(center, cameraForward) < 0);
+    object().setActive(glm::dot(center, cameraForward) < 0 &&
+                       isInSightFrom(transform().inverseTransformPoint(cameraPosition)));
+}
+
+bool EarthSector::isInSightFrom(const Vector3& eye) const {
+    if (_faces.faceEye(eye)) return true;
+    // The borders start on the tile, but may end on the next one over the horizon.
+    for (const auto& child : object().children()) {
+        const auto* lines = child->find<engine::MeshRenderer>();
+        if (lines && lines->mesh() && horizon::risesOver(*lines->mesh(), eye)) return true;
+    }
+    return false;
 }
 
 void EarthSector::onCreated() {

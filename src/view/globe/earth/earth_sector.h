@@ -4,6 +4,7 @@
 
 #include "engine/geometry/math.h"
 #include "engine/scene/component.h"
+#include "view/globe/earth/horizon.h"
 #include "view/globe/earth/texture_repository.h"
 
 namespace engine {
@@ -31,19 +32,23 @@ struct EarthSectorValues {
     engine::Handle<EarthSectorGeometry> _geometry;
 };
 
-/// One tile of the earth. Its object is active only while its centre faces the camera.
+/// One tile of the earth. Its object is active only while its centre faces the camera and some of it, or of the lines
+/// on it, is in sight: over the horizon and not turned away.
 class EarthSector final : public engine::Component, private EarthSectorValues {
 public:
     using Values = EarthSectorValues;
     explicit EarthSector(Values values = {}) : Values(std::move(values)) {}
 
     void setup(int level, int tx, int ty, int tesselationCount);
-    void updateVisibility(const engine::Vector3& cameraForward);
+    void updateVisibility(const engine::Vector3& cameraForward, const engine::Vector3& cameraPosition);
 
 private:
     void onCreated() override;
+    /// `eye` is in the globe's space.
+    bool isInSightFrom(const engine::Vector3& eye) const;
 
     engine::Vector3 _centerNormal{0};
+    horizon::Faces _faces;
 };
 
 }  // namespace kav::view::orbitalPage::earth

@@ -60,8 +60,9 @@ void EarthView::buildSectors(int tesselationCount) {
 
 void EarthView::updateVisibility(const camera::CameraMovedNotifier& camera) {
     const engine::Vector3 forward = camera.cameraWorldForward();
+    const engine::Vector3 position = camera.cameraWorldPosition();
     for (const auto& column : _sectors)
-        for (const auto& sector : column) sector->updateVisibility(forward);
+        for (const auto& sector : column) sector->updateVisibility(forward, position);
 }
 
 void EarthView::loadLabels() {

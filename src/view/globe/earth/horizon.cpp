@@ -1,0 +1,51 @@
+#include "view/globe/earth/horizon.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/render/mesh.h"
+
+namespace kav::view::orbitalPage::earth::horizon {
+
+namespace {
+
+/// Rounding may tip a face seen edge-on either way, and such a face may still cover a pixel.
+constexpr float EDGE_ON = 1e-3f;
+
+}  // namespace
+
+Faces::Faces(const engine::Mesh& mesh) {
+    const auto& points = mesh.vertices();
+    const auto& indices = mesh.triangles();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const engine::Vector3& corner = points[indices[i]];
+        const engine::Vector3 across = glm::cross(points[indices[i + 1]] - corner, points[indices[i + 2]] - corner);
+        // A tile's triangles at a pole have two corners in one place, give or take rounding, and cover no pixel.
+        if (glm::dot(across, across) < 1e-18f) continue;
+        engine::Vector3 outward = engine::normalized(across);
+        if (glm::dot(outward, corner) < 0) outward = -outward;
+        _planes.emplace_back(outward, glm::dot(outward, corner));
+    }
+}
+
+bool Faces::faceEye(const engine::Vector3& eye) const {
+    // The corners are at most one radius from the centre.
+    const float tolerance = EDGE_ON * (glm::length(eye) + 1);
+    for (const engine::Vector4& plane : _planes)
+        if (glm::dot(engine::Vector3(plane), eye) >= plane.w - tolerance) return true;
+    return false;
+}
+
+bool risesOver(std::span<const engine::Vector3> points, const engine::Vector3& eye) {
+    for (const engine::Vector3& point : points)
+        if (glm::dot(point, eye) >= 1 - EDGE_ON) return true;
+    return false;
+}
+
+bool risesOver(const engine::Mesh& lines, const engine::Vector3& eye) {
+    const engine::Bounds& box = lines.bounds();
+    const engine::Vector3 highest = glm::max(box.min * eye, box.max * eye);
+    if (highest.x + highest.y + highest.z < 1 - EDGE_ON) return false;
+    return !lines.isReadable() || risesOver(lines.vertices(), eye);
+}
+
+}  // namespace kav::view::orbitalPage::earth::horizon

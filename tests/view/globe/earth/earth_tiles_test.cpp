@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
+#include "view/globe/coordinate_to_world_converter.h"
+#include "view/globe/earth/earth_sector.h"
+
+namespace kav::view::orbitalPage::earth {
+namespace {
+
+using engine::Vector3;
+using utils::CoordinateToWorldConverter;
+
+/// Tiles of 22.5 degrees, as on the globe.
+constexpr int LEVEL = 3;
+
+class EarthTilesTest : public support::EngineTest {
+protected:
+    EarthSector& tile(int tx, int ty) {
+        engine::SceneObject& object = root().addChild("sector");
+        object.add<engine::MeshRenderer>();
+        auto& geometry = object.add<EarthSectorGeometry>({std::make_shared<engine::Material>(engine::Shader{"earth"})});
+        auto& sector = object.add<EarthSector>({._geometry = geometry});
+        sector.setup(LEVEL, tx, ty, 8);
+        return sector;
+    }
+
+    /// As the globe camera stands: over a place, looking at the centre.
+    static bool shownFrom(EarthSector& sector, float longitude, float latitude, float distance) {
+        const Vector3 eye = CoordinateToWorldConverter::createPoint(longitude, latitude) * distance;
+        sector.updateVisibility(-eye / distance, eye);
+        return sector.object().activeSelf();
+    }
+};
+
+TEST_F(EarthTilesTest, ATileIsShownWhileAnyOfItRisesOverTheHorizon) {
+    // From 3 radii the horizon lies 70.5 degrees from the point under the camera, from 2.3 radii 64.2 degrees, and
+    // from 1.15 radii 29.6 degrees. Every tile here has its centre on the camera's side.
+    struct Case {
+        const char* what;
+        int tx, ty;
+        float longitude, latitude, distance;
+        bool shown;
+    };
+    for (const Case& c : {
+             Case{"the tile under the camera", 8, 4, 10, 10, 3, true},
+             {"its western edge, 67.5 degrees east, over the horizon", 11, 4, 0, 0, 3, true},
+             {"the same edge behind a nearer horizon", 11, 4, 0, 0, 2.3f, false},
+             {"its southern edge, at 67.5 degrees north, over the horizon", 8, 7, 0, 0, 3, true},
+             {"the same edge behind a nearer horizon", 8, 7, 0, 0, 2.3f, false},
+             {"the north pole's corner seen from 60 north", 15, 7, 0, 60, 3, true},
+             {"zoomed in, a tile from 22.5 degrees away", 9, 4, 0, 0, 1.15f, true},
+             {"zoomed in, the tile beyond it", 10, 4, 0, 0, 1.15f, false},
+             {"the far side, as before", 0, 4, 0, 0, 3, false},
+         })
+        EXPECT_EQ(shownFrom(tile(c.tx, c.ty), c.longitude, c.latitude, c.distance), c.shown) << c.what;
+}
+
+TEST_F(EarthTilesTest, ALineOnATileKeepsItShownWhereItReachesOverTheHorizon) {
+    // A border that starts on the tile and ends 62 degrees east, on this side of the nearer horizon. Lines that have
+    // let go of their points are known by their bounds.
+    for (const bool readable : {true, false}) {
+        EarthSector& sector = tile(11, 4);
+        ASSERT_FALSE(shownFrom(sector, 0, 0, 2.3f));
+
+        auto line = std::make_shared<engine::Mesh>(engine::MeshOptions{.readable = readable});
+        line->setVertices(
+            {CoordinateToWorldConverter::createPoint(68, 10), CoordinateToWorldConverter::createPoint(62, 10)});
+        sector.object().addChild("borders").add<engine::MeshRenderer>({._mesh = line});
+        EXPECT_TRUE(shownFrom(sector, 0, 0, 2.3f)) << readable;
+        EXPECT_FALSE(shownFrom(sector, 0, 0, 1.8f)) << "Its end too lies beyond the horizon now";
+    }
+}
+
+}  // namespace
+}  // namespace kav::view::orbitalPage::earth
