@@ -324,6 +324,10 @@ void RenderSystem::preload(std::shared_ptr<const Texture> texture) {
     if (hasSurface()) _state->preloads.push_back(std::move(texture));
 }
 
+int RenderSystem::preloading() const {
+    return static_cast<int>(_state->preloads.size());
+}
+
 void RenderSystem::invalidate() {
     _state->invalid = true;
 }

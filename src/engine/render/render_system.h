@@ -87,6 +87,8 @@ public:
     /// Has the graphics side take the texture before its first use, a few textures in each frame from the next one on,
     /// so that neither that use nor any frame stalls. Best with its upload prepared.
     void preload(std::shared_ptr<const Texture> texture);
+    /// Of the textures given to `preload` that the graphics side has not taken yet.
+    int preloading() const;
     /// Has the next frame drawn, as when a window has lost its picture.
     void invalidate();
     /// Nothing is drawn while paused; what changes meanwhile is drawn afterwards.

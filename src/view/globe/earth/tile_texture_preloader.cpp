@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-#include <vector>
+#include <algorithm>
 
 #include "async/run_on_ui_thread.h"
 #include "async/task_executor.h"
@@ -18,44 +17,62 @@ using namespace halcyra::async;
 
 namespace {
 
-using Named = std::vector<std::pair<std::string, std::shared_ptr<engine::Texture>>>;
-
-/// Those of the tiles, as the tiles name them.
-std::vector<std::string> tileNames(int level) {
-    std::vector<std::string> names;
-    for (int row = 0; row < 1 << level; ++row)
-        for (int column = 0; column < 2 << level; ++column) names.push_back(fmt::format("tx_{}_{}", column, row));
-    return names;
-}
+/// Of batches decoded at once.
+constexpr int WORKERS = 5;
 
 }  // namespace
 
 void TileTexturePreloader::onFirstFrame() {
-    // The colour pictures are the largest by far.
-    preload(_textureRepository.color, 3);
-    preload(_textureRepository.normal, 2);
+    // Both pictures of a tile come together, so that the first tiles are whole early.
+    for (int row = 0; row < 1 << _level; ++row)
+        for (int column = 0; column < 2 << _level; ++column)
+            for (TileTextures TextureRepository::*kind : {&TextureRepository::color, &TextureRepository::normal})
+                _pictures.push_back({kind, fmt::format("tx_{}_{}", column, row)});
+    decodeAhead();
 }
 
-void TileTexturePreloader::preload(const TileTextures& textures, int workers) {
-    const std::vector<std::string> names = tileNames(_level);
-    for (int worker = 0; worker < workers; ++worker) {
-        std::vector<std::string> share;
-        for (size_t i = worker; i < names.size(); i += workers) share.push_back(names[i]);
-        const auto load = std::make_shared<ThreadedTask<Named>>(
-            [textures, share = std::move(share), resources = engine::resources()] {
-                Named loaded;
-                for (const std::string& name : share)
-                    if (auto texture = textures.load(resources, name)) loaded.emplace_back(name, std::move(texture));
+void TileTexturePreloader::onFrame() {
+    if (_delivered == _pictures.size()) return engine::destroy(*this);
+    decodeAhead();
+}
+
+void TileTexturePreloader::decodeAhead() {
+    // A worker takes a few pictures at a time, since each batch waits for a frame to be handed over.
+    const int batch = std::max(1, _decodedAhead / WORKERS);
+    while (_started < _pictures.size() && _batchesRunning < WORKERS &&
+           _decoding + engine::RenderSystem::current().preloading() + batch <= std::max(_decodedAhead, batch)) {
+        const size_t first = _started;
+        const size_t end = std::min(_pictures.size(), first + batch);
+        std::vector<Picture> share(_pictures.begin() + static_cast<std::ptrdiff_t>(first),
+                                   _pictures.begin() + static_cast<std::ptrdiff_t>(end));
+        _started = end;
+        _decoding += static_cast<int>(end - first);
+        ++_batchesRunning;
+        const auto load = std::make_shared<ThreadedTask<Loaded>>(
+            // With copies of what it reads, since the preloader may go meanwhile.
+            [share = std::move(share), textures = _textureRepository, resources = engine::resources()] {
+                Loaded loaded;
+                for (const Picture& picture : share)
+                    loaded.push_back((textures.*picture.kind).load(resources, picture.name));
                 return loaded;
             });
         TaskExecutor::startFor(*this, RunOnUIThreadHelper::continueOnUIThread(load, *this),
-                               [textures](const Named& loaded) {
-                                   for (const auto& [name, texture] : loaded) {
-                                       engine::RenderSystem::current().preload(texture);
-                                       textures.keep(name, texture);
-                                   }
-                               });
+                               [this, first](const Loaded& loaded) { deliver(first, loaded); });
     }
+}
+
+void TileTexturePreloader::deliver(size_t first, Loaded loaded) {
+    --_batchesRunning;
+    _early.emplace(first, std::move(loaded));
+    for (auto next = _early.begin(); next != _early.end() && next->first == _delivered; next = _early.erase(next))
+        for (std::shared_ptr<engine::Texture>& texture : next->second) {
+            const Picture& picture = _pictures[_delivered++];
+            --_decoding;
+            if (!texture) continue;
+            engine::RenderSystem::current().preload(texture);
+            (_textureRepository.*picture.kind).keep(picture.name, std::move(texture));
+        }
+    decodeAhead();
 }
 
 }  // namespace kav::view::orbitalPage::earth

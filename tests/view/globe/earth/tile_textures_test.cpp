@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/storage/resources.h"
 #include "support/engine_test.h"
+#include "support/picture_test.h"
 #include "view/globe/earth/texture_repository.h"
 #include "view/globe/earth/tile_texture_preloader.h"
 
@@ -58,6 +60,43 @@ TEST_F(TileTexturesTest, AGreyPictureTakesThePlaceOfTheThirdChannel) {
     EXPECT_EQ(values("tx_0_0"), (std::vector<int>{100, 100, 0, 100, 100, 255}));
     EXPECT_EQ(values("tx_1_0"), (std::vector<int>{100, 100, 255, 100, 100, 255})) << "Without water, as white";
     EXPECT_THROW(textures.decode(engine::resources(), "tx_2_0"), core::ArgumentError);
+}
+
+using TileTexturePreloaderTest = support::PictureTest;
+
+TEST_F(TileTexturePreloaderTest, DecodesOnlyAFewPicturesAheadOfTheUploadsAndHandsThemOverInTheTilesOrder) {
+    // Level 1 has eight tiles; each picture is large enough that a frame uploads only a few.
+    std::vector<std::string> order;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 4; ++column)
+            for (const char* kind : {"colour", "relief"}) {
+                order.push_back(fmt::format("{}/tx_{}_{}", kind, column, row));
+                writeResource(order.back() + ".png", engine::encodePng(engine::Bitmap(400, 400, 3)));
+            }
+    const TextureRepository textures{{.folder = "colour", .mipmaps = true}, {.folder = "relief"}};
+    const int before = renderer().resourceCounts().textures;
+    constexpr int AHEAD = 2;
+    root().addChild().add<TileTexturePreloader>({._textureRepository = textures, ._level = 1, ._decodedAhead = AHEAD});
+
+    int mostWaiting = 0;
+    std::vector<std::string> outOfOrder;
+    ASSERT_TRUE(runUntil([&] {
+        int handedOver = 0;
+        for (const std::string& name : order) {
+            const TileTextures& kind = name.starts_with("colour") ? textures.color : textures.normal;
+            if (!kind.loaded->contains(name.substr(name.find('/') + 1))) break;
+            ++handedOver;
+        }
+        const size_t kept = textures.color.loaded->size() + textures.normal.loaded->size();
+        if (kept != static_cast<size_t>(handedOver)) outOfOrder.push_back(fmt::format("{} of {}", handedOver, kept));
+        const int uploaded = renderer().resourceCounts().textures - before;
+        mostWaiting = std::max(mostWaiting, handedOver - uploaded);
+        return uploaded == static_cast<int>(order.size());
+    }));
+    EXPECT_LE(mostWaiting, AHEAD);
+    EXPECT_TRUE(outOfOrder.empty()) << "Handed over in order, and then others: " << outOfOrder.front();
+    for (const std::string& name : order)
+        EXPECT_TRUE((name.starts_with("colour") ? textures.color : textures.normal).loaded->at(name.substr(7)));
 }
 
 }  // namespace
