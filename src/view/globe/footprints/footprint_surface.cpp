@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "core/errors.h"
 #include "engine/render/material.h"
@@ -159,9 +160,15 @@ MeshBuilder::MeshBuilder(int vertexCount, int triangleCount, bool useUvs)
     if (useUvs) uvs.emplace(vertexCount);
 }
 
-std::shared_ptr<engine::Mesh> MeshBuilder::createMesh(engine::MeshOptions options) const {
+std::shared_ptr<engine::Mesh> MeshBuilder::createMesh(engine::MeshOptions options) const& {
+    return MeshBuilder(*this).createMesh(options);
+}
+
+std::shared_ptr<engine::Mesh> MeshBuilder::createMesh(engine::MeshOptions options) && {
     auto mesh = std::make_shared<engine::Mesh>(options);
-    populateMesh(*mesh);
+    mesh->setVertices(std::exchange(vertices, {}));
+    if (uvs) mesh->setUv(*std::exchange(uvs, std::nullopt));
+    mesh->setTriangles(std::exchange(indices, {}));
     return mesh;
 }
 
@@ -227,7 +234,7 @@ void FootprintSurface::setup(const SurfaceLevels& levels, engine::Color color) {
     std::vector<utils::MeshLevel> meshes;
     for (const kav::utils::LinesAtLevel& outline : levels.outlines) {
         const auto ring = std::make_shared<const model::Polygon>(outline.lines.front());
-        meshes.push_back({outline.level, nullptr, [ring, level = levels.level, count = levels.tesselationCount] {
+        meshes.push_back({outline.level, nullptr, [ring, level = levels.level, count = levels.tesselationCount](const utils::GlobeCap&) {
                               return fill(*ring, level, count).createMesh({.readable = false});
                           }});
     }

@@ -36,7 +36,9 @@ struct MeshBuilder {
     std::optional<std::vector<engine::Vector2>> uvs;
     std::vector<int> indices;
 
-    std::shared_ptr<engine::Mesh> createMesh(engine::MeshOptions options = {}) const;
+    std::shared_ptr<engine::Mesh> createMesh(engine::MeshOptions options = {}) const&;
+    /// Hands its lists over, so that a large surface is not held twice while its mesh is made.
+    std::shared_ptr<engine::Mesh> createMesh(engine::MeshOptions options = {}) &&;
     void populateMesh(engine::Mesh& mesh) const;
 };
 

@@ -2,7 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "async/elementary_tasks.h"
 #include "async/run_on_ui_thread.h"
@@ -62,6 +64,16 @@ void letMakerGo() {
 
 }  // namespace
 
+bool GlobeCap::holds(const engine::Vector3& point) const {
+    return whole() || glm::dot(centre, point) >= std::cos(radians) * glm::length(point);
+}
+
+bool GlobeCap::holds(const GlobeCap& other) const {
+    if (whole()) return true;
+    const float between = std::acos(std::clamp(glm::dot(centre, other.centre), -1.f, 1.f));
+    return between + other.radians <= radians;
+}
+
 MeshLevels& MeshLevels::of(engine::SceneObject& object) {
     auto* found = object.find<MeshLevels>();
     return found ? *found : object.add<MeshLevels>();
@@ -81,33 +93,74 @@ float MeshLevels::pixelDegrees(const engine::Camera& camera) {
     return std::max(height, 0.f) * across / std::max(camera.pixelRect().height, 1.f) * engine::RADIANS_TO_DEGREES;
 }
 
+GlobeCap MeshLevels::inView(const engine::Camera& camera) const {
+    const engine::Vector3 eye = object().transform().inverseTransformPoint(camera.transform().position());
+    const float distance = glm::length(camera.transform().position());
+    if (distance <= 1 || glm::length(eye) <= 0) return {};
+    // The ray to a corner of the screen, off the axis by the widest angle, meets the globe that far from the centre,
+    // or else misses it, and the horizon bounds the view.
+    const engine::Rect pixels = camera.pixelRect();
+    const float aspect = pixels.width / std::max(pixels.height, 1.f);
+    const float corner =
+        std::atan(std::tan(camera.fieldOfView() / 2 * engine::DEGREES_TO_RADIANS) * std::sqrt(1 + aspect * aspect));
+    const float reach = distance * std::sin(corner);
+    const float radians = reach >= 1 ? std::acos(1 / distance) : std::asin(reach) - corner;
+    return {glm::normalize(eye), radians};
+}
+
 void MeshLevels::onAfterLayout() {
     letMakerGo();
     const engine::Camera* camera = cameraOf(object());
     auto& renderer = object().get<engine::MeshRenderer>();
     // One whose mesh was taken away draws none.
     if (_levels.empty() || !camera || !renderer.mesh()) return;
-    const int wanted = LineLevels::levelFor(pixelDegrees(*camera));
-    size_t chosen = 0;
-    for (size_t i = 0; i < _levels.size(); ++i)
-        if (_levels[i].level <= wanted) chosen = i;
+    const size_t chosen = chosenFor(*camera);
     for (size_t i = 0; i + 1 < chosen; ++i)
         if (_levels[i].make) _levels[i].mesh.reset();
-    if (!_levels[chosen].mesh && _levels[chosen].make) make(chosen);
+    if (const std::optional<GlobeCap> view = toMake(chosen, *camera)) make(chosen, *view);
     renderer.setMesh(nearestMade(chosen));
 }
 
-void MeshLevels::make(size_t index) {
+size_t MeshLevels::chosenFor(const engine::Camera& camera) const {
+    const int wanted = LineLevels::levelFor(pixelDegrees(camera));
+    size_t chosen = 0;
+    for (size_t i = 0; i < _levels.size(); ++i)
+        if (_levels[i].level <= wanted) chosen = i;
+    return chosen;
+}
+
+std::optional<GlobeCap> MeshLevels::toMake(size_t index, const engine::Camera& camera) const {
+    const MeshLevel& level = _levels[index];
+    if (!level.make) return std::nullopt;
+    const GlobeCap view = level.inViewOnly ? inView(camera) : GlobeCap{};
+    if (level.mesh && level.around.holds(view)) return std::nullopt;
+    return view;
+}
+
+bool MeshLevels::waitsToMake() const {
+    const engine::Camera* camera = cameraOf(object());
+    if (_levels.empty() || !camera || !object().get<engine::MeshRenderer>().mesh()) return false;
+    return toMake(chosenFor(*camera), *camera).has_value();
+}
+
+void MeshLevels::make(size_t index, const GlobeCap& view) {
     if (makerOfMeshes()) return;
+    // The shapes below first, such as the surfaces under an outline: the triangulation that a surface takes for a
+    // moment would otherwise meet the finer outline, and the outline in view is the smaller of the two.
+    for (const MeshLevels* below : object().findAllInChildren<MeshLevels>())
+        if (below != this && below->waitsToMake()) return;
     makerOfMeshes() = this;
-    const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(_levels[index].make);
-    const auto arrived = [this, index, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {
+    const GlobeCap around = view.whole() ? view : GlobeCap{view.centre, std::min(1.5f * view.radians, engine::PI)};
+    const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(
+        [make = _levels[index].make, around] { return make(around); });
+    const auto arrived = [this, index, around, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {
         if (mesh)
             meshMaking().drawnIn = engine::Engine::current().frameCount() + 1;
         else
             makerOfMeshes() = nullptr;
         if (generation != _generation) return;
         _levels[index].mesh = std::move(mesh);
+        _levels[index].around = around;
         // Made in vain, and so it would be again.
         if (!_levels[index].mesh) _levels[index].make = nullptr;
         onAfterLayout();

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/geometry/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -13,13 +15,29 @@ class Mesh;
 
 namespace kav::view::utils {
 
+/// The ground within an angle of a point of the globe, in the frame of the shape's object.
+struct GlobeCap {
+    /// From the globe's centre, of length 1.
+    engine::Vector3 centre{0, 0, 1};
+    float radians = engine::PI;
+
+    bool whole() const { return radians >= engine::PI; }
+    bool holds(const engine::Vector3& point) const;
+    bool holds(const GlobeCap& other) const;
+};
+
 /// A mesh of a shape on the globe, drawn from its level of detail on, until the next mesh's.
 struct MeshLevel {
     int level = 0;
     std::shared_ptr<engine::Mesh> mesh;
     /// Where given, makes the mesh on a worker thread, only while the camera is near enough to need it: the data it
-    /// starts from is far smaller than the mesh, and the more so in the graphics driver's memory.
-    std::function<std::shared_ptr<engine::Mesh>()> make;
+    /// starts from is far smaller than the mesh, and the more so in the graphics driver's memory. It is given the
+    /// ground that the mesh is to hold: the whole globe, or where `inViewOnly`, the ground in view and as much again
+    /// around it, so that a shape seen near at hand on one edge has the rest of it neither made nor held.
+    std::function<std::shared_ptr<engine::Mesh>(const GlobeCap& around)> make;
+    bool inViewOnly = false;
+    /// What the mesh holds; once the view leaves it, the mesh is made again, and drawn meanwhile.
+    GlobeCap around;
 };
 
 /// Gives the mesh renderer of its object, of a shape's meshes in less and less detail, the coarsest that looks the same
@@ -42,13 +60,19 @@ public:
     /// Degrees of the ground under a pixel where the globe lies nearest to a camera that looks at its centre, as the
     /// globe camera always does. Nowhere else in the view is a pixel as small on the ground.
     static float pixelDegrees(const engine::Camera& camera);
+    /// The ground that the camera shows of the globe, in the frame of the object.
+    GlobeCap inView(const engine::Camera& camera) const;
 
 private:
     /// After the camera has moved, and before the frame is drawn.
     void onAfterLayout() override;
     void onDestroyed() override;
 
-    void make(size_t index);
+    size_t chosenFor(const engine::Camera& camera) const;
+    /// The view that the level's mesh is to be made for, if it is to be made.
+    std::optional<GlobeCap> toMake(size_t index, const engine::Camera& camera) const;
+    bool waitsToMake() const;
+    void make(size_t index, const GlobeCap& view);
     /// The made mesh nearest to the level's, the coarser where two are as near.
     const std::shared_ptr<engine::Mesh>& nearestMade(size_t index) const;
 

@@ -169,8 +169,16 @@ TEST_F(FootprintsTest, ARaggedFootprintIsDrawnInAllItsDetailOnlyNearAtHand) {
     for (SceneObject* shape : {&view, &view.child(0)}) {
         const auto& finest = shape->get<utils::MeshLevels>().levels().front().mesh;
         ASSERT_TRUE(runUntil([&] { return finest && shape->get<MeshRenderer>().mesh() == finest; })) << shape->name();
-        EXPECT_GE(finest->indexCount(), 3 * ring.size()) << shape->name();
     }
+    EXPECT_GE(view.child(0).get<MeshRenderer>().mesh()->indexCount(), 3 * ring.size()) << "the surface whole";
+    // The outline only round the ground in view, each of the points there.
+    const utils::GlobeCap seen = view.get<utils::MeshLevels>().inView(*eye.find<Camera>());
+    const auto inView = std::ranges::count_if(
+        ring, [&](model::Coordinate point) { return seen.holds(utils::CoordinateToWorldConverter::createPoint(point)); });
+    const size_t outline = view.get<MeshRenderer>().mesh()->indexCount();
+    EXPECT_GT(inView, 10);
+    EXPECT_GE(outline, 6 * static_cast<size_t>(inView));
+    EXPECT_LT(outline * 20, 6 * ring.size());
     lookFrom({10, 45}, 3);
     for (SceneObject* shape : {&view, &view.child(0)})
         EXPECT_FALSE(shape->get<utils::MeshLevels>().levels().front().mesh) << "let go when far, " << shape->name();
