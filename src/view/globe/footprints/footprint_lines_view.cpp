@@ -36,6 +36,16 @@ std::vector<engine::Vector3> withoutBacktracks(const std::vector<engine::Vector3
     return kept;
 }
 
+engine::Bounds boundsOf(const std::vector<std::vector<engine::Vector3>>& lines) {
+    std::vector<engine::Vector3> corners;
+    for (const auto& line : lines) {
+        if (line.empty()) continue;
+        const engine::Bounds bounds = engine::Bounds::around(line);
+        corners.insert(corners.end(), {bounds.min, bounds.max});
+    }
+    return engine::Bounds::around(corners);
+}
+
 }  // namespace
 
 TaskPtr<> FootprintLinesView::getTask(const model::FootprintPtr& footprint) {
@@ -53,7 +63,9 @@ void FootprintLinesView::setLinesMesh(OutlineLevels&& levels) {
         const auto lines = std::make_shared<const std::vector<std::vector<engine::Vector3>>>(std::move(level.lines));
         meshes.push_back({level.level, nullptr,
                           [lines](const utils::GlobeCap& around) {
-                              return builderOf(within(*lines, around)).buildMesh({.readable = false});
+                              auto mesh = builderOf(within(*lines, around)).buildMesh({.readable = false});
+                              mesh->setBounds(boundsOf(*lines));
+                              return mesh;
                           },
                           true});
     }

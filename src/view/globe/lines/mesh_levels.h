@@ -33,7 +33,8 @@ struct MeshLevel {
     /// Where given, makes the mesh on a worker thread, only while the camera is near enough to need it: the data it
     /// starts from is far smaller than the mesh, and the more so in the graphics driver's memory. It is given the
     /// ground that the mesh is to hold: the whole globe, or where `inViewOnly`, the ground in view and as much again
-    /// around it, so that a shape seen near at hand on one edge has the rest of it neither made nor held.
+    /// around it, so that a shape seen near at hand on one edge has the rest of it neither made nor held. Such a mesh
+    /// has the bounds of the whole, so that it is drawn among other shapes in the same order as the whole would be.
     std::function<std::shared_ptr<engine::Mesh>(const GlobeCap& around)> make;
     bool inViewOnly = false;
     /// What the mesh holds; once the view leaves it, the mesh is made again, and drawn meanwhile.

@@ -195,8 +195,9 @@ TEST_F(GlobeLinesTest, TheNextFinerMeshIsBegunOnlyOnceTheLastHasBeenDrawn) {
         SceneObject& object = root().addChild("shape");
         object.add<MeshRenderer>();
         auto& levels = object.add<utils::MeshLevels>();
-        levels.setLevels({{near, nullptr, [token = shape.token](const utils::GlobeCap&) { return std::make_shared<Mesh>(); }},
-                          {near + 4, std::make_shared<Mesh>()}});
+        levels.setLevels(
+            {{near, nullptr, [token = shape.token](const utils::GlobeCap&) { return std::make_shared<Mesh>(); }},
+             {near + 4, std::make_shared<Mesh>()}});
         shape.levels = &levels;
     }
     ASSERT_NE(shapes[0].begun(), shapes[1].begun());
