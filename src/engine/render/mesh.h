@@ -51,6 +51,10 @@ private:
         GpuName layout;
         GpuName vertices;
         GpuName indices;
+        /// Of an upload in pieces.
+        size_t verticesSent = 0;
+        size_t indicesSent = 0;
+        bool whole = false;
         bool refused = false;
     };
 

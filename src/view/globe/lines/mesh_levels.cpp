@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "async/elementary_tasks.h"
 #include "async/run_on_ui_thread.h"
@@ -35,12 +36,12 @@ const engine::Camera* cameraOf(const engine::SceneObject& object) {
 }
 
 /// The shape of which a finer mesh is being made: one in the whole scene at a time, so that what making one takes for
-/// a moment, such as a triangulation, has gone before the next begins. That holds until the mesh has been drawn, which
-/// hands it over to the graphics side: until then it is held twice, and a triangulation beside it would take as much
-/// again.
+/// a moment, such as a triangulation, has gone before the next begins. That holds until the graphics side has taken
+/// the mesh, a piece in each frame, and it has been drawn: until then it is held twice, and a triangulation beside it
+/// would take as much again.
 struct MeshMaking final : engine::System {
     const MeshLevels* maker = nullptr;
-    /// A mesh comes at the end of a frame, and the next draws it.
+    /// The frame in which the mesh that came is drawn at the latest, or in which it was dropped.
     std::int64_t drawnIn = -1;
 };
 
@@ -81,6 +82,7 @@ MeshLevels& MeshLevels::of(engine::SceneObject& object) {
 
 void MeshLevels::setLevels(std::vector<MeshLevel> levels) {
     if (!levels.empty() && !levels.back().mesh) throw core::ArgumentError("The coarsest level has no mesh");
+    dropComing();
     _levels = std::move(levels);
     ++_generation;
     object().get<engine::MeshRenderer>().setMesh(_levels.empty() ? nullptr : nearestMade(0));
@@ -110,11 +112,18 @@ GlobeCap MeshLevels::inView(const engine::Camera& camera) const {
 
 void MeshLevels::onAfterLayout() {
     letMakerGo();
+    if (_coming.mesh && !engine::RenderSystem::current().preloading(*_coming.mesh)) {
+        _levels[_coming.index].mesh = std::exchange(_coming.mesh, nullptr);
+        _levels[_coming.index].around = _coming.around;
+        // Coming at the end of a frame, it is drawn in the next.
+        meshMaking().drawnIn = engine::Engine::current().frameCount() + 1;
+    }
     const engine::Camera* camera = cameraOf(object());
     auto& renderer = object().get<engine::MeshRenderer>();
     // One whose mesh was taken away draws none.
     if (_levels.empty() || !camera || !renderer.mesh()) return;
     const size_t chosen = chosenFor(*camera);
+    if (_coming.mesh && _coming.index + 1 < chosen) dropComing();
     for (size_t i = 0; i + 1 < chosen; ++i)
         if (_levels[i].make) _levels[i].mesh.reset();
     if (const std::optional<GlobeCap> view = toMake(chosen, *camera)) make(chosen, *view);
@@ -154,19 +163,32 @@ void MeshLevels::make(size_t index, const GlobeCap& view) {
     const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(
         [make = _levels[index].make, around] { return make(around); });
     const auto arrived = [this, index, around, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {
-        if (mesh)
-            meshMaking().drawnIn = engine::Engine::current().frameCount() + 1;
-        else
+        if (!mesh) {
             makerOfMeshes() = nullptr;
-        if (generation != _generation) return;
-        _levels[index].mesh = std::move(mesh);
-        _levels[index].around = around;
-        // Made in vain, and so it would be again.
-        if (!_levels[index].mesh) _levels[index].make = nullptr;
+            // Made in vain, and so it would be again.
+            if (generation == _generation) _levels[index].make = nullptr;
+            return;
+        }
+        if (generation != _generation) {
+            meshMaking().drawnIn = engine::Engine::current().frameCount();
+            return;
+        }
+        // Drawn once the graphics side has all of it; the level's mesh until then, if it has one.
+        engine::RenderSystem::current().preload(mesh);
+        _coming = {index, std::move(mesh), around};
         onAfterLayout();
     };
     TaskExecutor::startFor(*this, RunOnUIThreadHelper::continueOnUIThread(made, *this), arrived,
                            [arrived](const std::exception_ptr&) { arrived(nullptr); });
+}
+
+void MeshLevels::dropComing() {
+    if (!std::exchange(_coming.mesh, nullptr) || makerOfMeshes() != this) return;
+    meshMaking().drawnIn = engine::Engine::current().frameCount();
+}
+
+void MeshLevels::onDisabled() {
+    dropComing();
 }
 
 void MeshLevels::onDestroyed() {

@@ -44,7 +44,8 @@ struct MeshLevel {
 /// Gives the mesh renderer of its object, of a shape's meshes in less and less detail, the coarsest that looks the same
 /// as the finest from where the globe camera stands. So a large shape seen whole is drawn with few triangles, and a
 /// shape seen near at hand in all its detail, of which the screen shows but a part.
-/// A mesh made on demand comes a few frames later, and the level nearest to it is drawn meanwhile; it is let go when
+/// A mesh made on demand comes a few frames later, and is drawn once the graphics side has taken it whole, a few
+/// megabytes in each frame; the level nearest to it is drawn meanwhile; it is let go when
 /// the camera stands two levels further off, so that moving to and fro over one bound does not make it again. One
 /// that cannot be made is not tried again. One mesh is made at a time in the whole scene, the one that the camera
 /// needs when the last has come: while it zooms in, each level that it passes would otherwise be made at once, each
@@ -67,6 +68,7 @@ public:
 private:
     /// After the camera has moved, and before the frame is drawn.
     void onAfterLayout() override;
+    void onDisabled() override;
     void onDestroyed() override;
 
     size_t chosenFor(const engine::Camera& camera) const;
@@ -74,10 +76,18 @@ private:
     std::optional<GlobeCap> toMake(size_t index, const engine::Camera& camera) const;
     bool waitsToMake() const;
     void make(size_t index, const GlobeCap& view);
+    /// Lets the maker go in the next frame.
+    void dropComing();
     /// The made mesh nearest to the level's, the coarser where two are as near.
     const std::shared_ptr<engine::Mesh>& nearestMade(size_t index) const;
 
     std::vector<MeshLevel> _levels;
+    /// A mesh made, on its way to the graphics side.
+    struct {
+        size_t index = 0;
+        std::shared_ptr<engine::Mesh> mesh;
+        GlobeCap around;
+    } _coming;
     /// Counts the sets of levels, so that a mesh made for those before is dropped.
     int _generation = 0;
 };

@@ -1,6 +1,8 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -24,24 +26,26 @@ namespace {
 
 using namespace engine;
 using namespace orbitalPage;
-class GlobeLinesTest : public support::EngineTest {
+template <class Test>
+class GlobeCameraTest : public Test {
 protected:
     /// Puts the globe camera that far from the globe's centre, and gives the level of detail that it wants there.
     int lookFrom(float distance) {
         if (!_eye) {
-            _eye = &root().addChild("camera");
+            _eye = &this->root().addChild("camera");
             _eye->add<Camera>({._fieldOfView = 50});
         }
         _eye->transform().setLocalPosition({0, 0, -distance});
         _eye->transform().lookAt(Vector3(0));
-        runFrames();
+        this->runFrames();
         return kav::utils::LineLevels::levelFor(utils::MeshLevels::pixelDegrees(*_eye->find<Camera>()));
     }
 
 private:
     SceneObject* _eye = nullptr;
 };
-using LinePictureTest = support::PictureTest;
+using GlobeLinesTest = GlobeCameraTest<support::EngineTest>;
+using LinePictureTest = GlobeCameraTest<support::PictureTest>;
 
 std::string bordersFile(std::int32_t count, const std::vector<float>& numbers) {
     return std::string(reinterpret_cast<const char*>(&count), sizeof count) +
@@ -173,12 +177,7 @@ TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarA
 }
 
 TEST_F(GlobeLinesTest, TheNextFinerMeshIsBegunOnlyOnceTheLastHasBeenDrawn) {
-    SceneObject& eye = root().addChild("camera");
-    const auto& camera = eye.add<Camera>({._fieldOfView = 50});
-    eye.transform().setLocalPosition({0, 0, -1.1f});
-    eye.transform().lookAt(Vector3(0));
-    runFrames();
-    const int near = kav::utils::LineLevels::levelFor(utils::MeshLevels::pixelDegrees(camera));
+    const int near = lookFrom(1.1f);
 
     // A make that has begun holds a copy of its shape's token.
     struct Shape {
@@ -211,6 +210,34 @@ TEST_F(GlobeLinesTest, TheNextFinerMeshIsBegunOnlyOnceTheLastHasBeenDrawn) {
     runFrames();
     EXPECT_TRUE(second.begun());
     EXPECT_TRUE(runUntil([&] { return second.drawn(); }));
+}
+
+TEST_F(LinePictureTest, AFinerMeshIsDrawnOnlyOnceTheGraphicsSideHasItAllAPieceAFrame) {
+    const int near = lookFrom(1.1f);
+
+    // Some twelve megabytes, more than a frame takes.
+    std::atomic<const Mesh*> made = nullptr;
+    SceneObject& shape = root().addChild("shape");
+    const auto& drawn = shape.add<MeshRenderer>().mesh();
+    const auto coarse = std::make_shared<Mesh>();
+    shape.add<utils::MeshLevels>().setLevels({{near, nullptr,
+                                               [&made](const utils::GlobeCap&) {
+                                                   auto mesh = std::make_shared<Mesh>();
+                                                   mesh->setVertices(std::vector<Vector3>(1'000'000, Vector3(0)));
+                                                   mesh->setTriangles({0, 1, 2});
+                                                   made = mesh.get();
+                                                   return mesh;
+                                               }},
+                                              {near + 4, coarse}});
+    ASSERT_TRUE(runUntil([&] { return made && renderer().preloading(*made); }));
+    int frames = 0;
+    for (; renderer().preloading(*made); ++frames) {
+        EXPECT_EQ(drawn, coarse);
+        runFrames();
+    }
+    EXPECT_GT(frames, 1);
+    runFrames();
+    EXPECT_EQ(drawn.get(), made.load());
 }
 
 TEST_F(GlobeLinesTest, TheShapesUnderAnotherAreMadeFinerBeforeIt) {
