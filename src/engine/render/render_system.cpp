@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "core/errors.h"
@@ -150,23 +151,40 @@ struct RenderSystem::State {
         WarmUpQueue& queue = graphics->warmUps;
         // The first frame has enough to do of its own, and the atlas takes a frame as a warm-up does.
         const bool first = !std::exchange(drawnBefore, true);
-        if (!first && !queue.empty() && !std::exchange(atlasIsMade, true))
+        bool busy = first;
+        if (!first && !queue.empty() && !std::exchange(atlasIsMade, true)) {
             graphics->batch.makeAtlas();
-        else if (!first)
+            busy = true;
+        } else if (!first) {
             for (int count = 0; count < WARM_UPS_PER_FRAME; ++count) {
                 auto ready = queue.takeReady();
                 if (!ready) break;
                 graphics->device.adopt(std::move(ready->programs));
                 drawWarmUp(graphics->device, ready->warmUp, Targets::Both);
+                busy = true;
             }
+        }
         invalid |= !queue.empty();
-        // Once what lies beneath is warm too. The loader's contexts hold some tens of megabytes, and are idle from
-        // then on.
-        if (!uncovering || !queue.empty()) return;
+        if (uncovering && queue.empty() && !(stepwise && busy)) uncoverStep();
+    }
+
+    /// Once what lies beneath is warm too. Stepwise, in frames of their own, since the first drawing of what each
+    /// camera sees is the longest of all: the cameras' pictures are made first, and then the cameras come in one a
+    /// frame.
+    void uncoverStep() {
+        invalid = true;
+        if (!std::exchange(camerasArePrepared, true)) {
+            // The loader's contexts hold some tens of megabytes, and are idle from now on.
+            graphics->warmUps.leaveLoader();
+            if (graphics->loader) graphics->loader->stop();
+            if (stepwise) {
+                for (CameraPass& pass : passes) pass.prepare(graphics->device);
+                return;
+            }
+        }
+        if (stepwise && ++camerasShown < passes.size()) return;
         backdrop.reset();
         uncovering = false;
-        queue.leaveLoader();
-        graphics->loader.reset();
     }
 
     void queueWarmUp(WarmUp warmUp) {
@@ -205,18 +223,14 @@ struct RenderSystem::State {
     }
 
     void drawCameras() {
-        if (backdrop) {
-            graphics->device.setTarget(nullptr);
-            graphics->device.clearColor(*backdrop);
-            return;
-        }
         bool screenIsBlank = true;
-        for (CameraPass& pass : passes) {
+        const size_t shown = backdrop ? std::min(camerasShown, passes.size()) : passes.size();
+        for (CameraPass& pass : std::span(passes).first(shown)) {
             pass.draw(graphics->device, graphics->batch, screenIsBlank);
             if (!pass.camera().targetTexture()) screenIsBlank = false;
         }
         graphics->device.setTarget(nullptr);
-        if (screenIsBlank) graphics->device.clearColor(BLACK);
+        if (screenIsBlank) graphics->device.clearColor(backdrop.value_or(BLACK));
     }
 
     void drawOverlays() {
@@ -240,6 +254,11 @@ struct RenderSystem::State {
     /// While the overlays cover the screen.
     std::optional<Color> backdrop;
     bool uncovering = false;
+    /// Whether the cameras come back a frame at a time. A renderer that has drawn nothing yet, such as one that draws
+    /// only when a picture is asked for, draws them all at once.
+    bool stepwise = false;
+    /// How many of the first cameras are drawn while the overlays still cover the screen.
+    size_t camerasShown = 0;
     std::deque<std::shared_ptr<const Texture>> preloads;
     Handle<DirectionalLight> light;
     FrameStatistics lastFrame;
@@ -249,6 +268,7 @@ struct RenderSystem::State {
     bool imagesAreWarm = false;
     bool drawnBefore = false;
     bool atlasIsMade = false;
+    bool camerasArePrepared = false;
     int framesUndrawn = 0;
 };
 
@@ -311,11 +331,14 @@ void RenderSystem::warmUpEffect(std::shared_ptr<const Material> material, std::v
 void RenderSystem::cover(Color backdrop) {
     _state->backdrop = backdrop;
     _state->uncovering = false;
+    _state->camerasArePrepared = false;
+    _state->camerasShown = 0;
     invalidate();
 }
 
 void RenderSystem::uncover() {
     _state->uncovering = true;
+    _state->stepwise = _state->drawnBefore;
     invalidate();
 }
 
@@ -358,6 +381,7 @@ void RenderSystem::onDraw() {
     _state->lastFrame = {};
     if (!hasSurface()) return;
     device().deleteDropped();
+    if (auto& loader = _state->graphics->loader; loader && loader->stopped()) loader.reset();
     if (_state->paused) return;
     // At start-up, not in the first frame nor in the atlas's.
     if (_state->atlasIsMade || _state->graphics->warmUps.empty()) _state->runPreloads();

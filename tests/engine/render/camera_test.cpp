@@ -149,30 +149,35 @@ TEST_F(Cameras, WarmUpOneThingAFrameAfterTheFirstFrame) {
     EXPECT_EQ(drawCalls, (std::vector{0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, -1}));
 }
 
-TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndComeBackOnceEverythingIsWarm) {
-    // The overlays come once raw images are warm, the cameras only once all is.
+TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndComeBackOneAFrameOnceEverythingIsWarm) {
+    // The overlays come once raw images are warm. Once all is, a frame of its own makes the picture that the opaque
+    // camera keeps, and the cameras come in from the next, one a frame.
     struct Veil final : Overlay {
         void drawOverlay(QuadBatch& batch) override { batch.fill({-20, -10, 40, 20}, GREEN); }
     } veil;
-    flatCamera();
+    flatCamera({._layers = maskOf(0)});
+    flatCamera({._layers = maskOf(1), ._order = 1, ._clear = Clear::Depth});
     at({0, 0, 0}).add<MeshRenderer>({square(400), Material::flat(RED)});
+    at({-80, 0, 0}, 1).add<MeshRenderer>({square(10), Material::flat(WHITE)});
     renderer().addOverlay(veil);
     renderer().cover(BLUE);
     renderer().warmUp(Material::flat(WHITE));
-    std::vector<std::pair<bool, bool>> seen;  // The veil, and the camera.
-    for (int frame = 0; frame < 15; ++frame) {
+    std::vector<std::array<bool, 3>> seen;  // The veil, and each camera.
+    for (int frame = 0; frame < 16; ++frame) {
         if (frame == 2) renderer().uncover();
         runFrames();
         takePicture();
-        seen.emplace_back(shows(100, 50, GREEN), shows(5, 5, RED));
-        EXPECT_TRUE(shows(5, 5, seen.back().second ? RED : BLUE));
+        seen.push_back({shows(100, 50, GREEN), shows(5, 5, RED), shows(20, 50, WHITE)});
+        EXPECT_TRUE(shows(5, 5, seen.back()[1] ? RED : BLUE));
     }
-    // The first frame and the atlas's, eight raw images; one depth-tested, and then the material.
-    const std::pair NOTHING{false, false};
-    const std::pair VEIL{true, false};
-    const std::pair ALL{true, true};
+    // The first frame and the atlas's, eight raw images; one depth-tested, the material, and the first camera's
+    // picture.
+    const std::array NOTHING{false, false, false};
+    const std::array VEIL{true, false, false};
+    const std::array FIRST{true, true, false};
+    const std::array ALL{true, true, true};
     EXPECT_EQ(seen, (std::vector{NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, VEIL,
-                                 VEIL, ALL, ALL, ALL, ALL}));
+                                 VEIL, VEIL, VEIL, FIRST, ALL, ALL}));
     renderer().removeOverlay(veil);
 }
 
