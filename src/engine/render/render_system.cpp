@@ -151,11 +151,12 @@ struct RenderSystem::State {
         WarmUpQueue& queue = graphics->warmUps;
         // The first frame has enough to do of its own, and the atlas takes a frame as a warm-up does.
         const bool first = !std::exchange(drawnBefore, true);
-        bool busy = first;
+        // A picture of the screen's size takes as long to upload as a warm-up takes.
+        bool busy = first || preloadedLarge;
         if (!first && !queue.empty() && !std::exchange(atlasIsMade, true)) {
             graphics->batch.makeAtlas();
             busy = true;
-        } else if (!first) {
+        } else if (!busy) {
             for (int count = 0; count < WARM_UPS_PER_FRAME; ++count) {
                 auto ready = queue.takeReady();
                 if (!ready) break;
@@ -215,10 +216,13 @@ struct RenderSystem::State {
     }
 
     void runPreloads() {
+        preloadedLarge = false;
         for (std::int64_t pixels = 0; !preloads.empty() && pixels < PRELOADED_PIXELS_PER_FRAME; preloads.pop_front()) {
             const Texture& texture = *preloads.front();
-            if (graphics->device.upload(texture, 0))
-                pixels += static_cast<std::int64_t>(texture.width()) * texture.height();
+            const std::int64_t size = static_cast<std::int64_t>(texture.width()) * texture.height();
+            if (!graphics->device.upload(texture, 0)) continue;
+            pixels += size;
+            preloadedLarge |= size > PRELOADED_PIXELS_PER_FRAME;
         }
     }
 
@@ -269,6 +273,8 @@ struct RenderSystem::State {
     bool drawnBefore = false;
     bool atlasIsMade = false;
     bool camerasArePrepared = false;
+    /// Whether this frame's preloads took a texture larger than a frame's share, which takes the frame's warm-up too.
+    bool preloadedLarge = false;
     int framesUndrawn = 0;
 };
 
@@ -384,6 +390,7 @@ void RenderSystem::onDraw() {
     if (auto& loader = _state->graphics->loader; loader && loader->stopped()) loader.reset();
     if (_state->paused) return;
     // At start-up, not in the first frame nor in the atlas's.
+    _state->preloadedLarge = false;
     if (_state->atlasIsMade || _state->graphics->warmUps.empty()) _state->runPreloads();
     if (!_state->needsDrawing()) {
         // What the driver compiles and bins for a frame leaves free blocks all over the heaps.

@@ -149,6 +149,19 @@ TEST_F(Cameras, WarmUpOneThingAFrameAfterTheFirstFrame) {
     EXPECT_EQ(drawCalls, (std::vector{0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, -1}));
 }
 
+TEST_F(Cameras, TakeNoWarmUpInAFrameThatPreloadsATextureLargerThanItsShare) {
+    flatCamera();
+    renderer().preload(std::make_shared<Texture>(Bitmap(1024, 1024, 4)));
+    renderer().warmUp(Material::flat(WHITE));
+    std::vector<int> drawCalls;
+    for (int frame = 0; frame < 5; ++frame) {
+        runFrames();
+        drawCalls.push_back(renderer().lastFrame().drawCalls);
+    }
+    // The first frame, the atlas's, the texture's, and then the raw images.
+    EXPECT_EQ(drawCalls, (std::vector{0, 1, 1, 2, 2}));
+}
+
 TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndComeBackOneAFrameOnceEverythingIsWarm) {
     // The overlays come once raw images are warm. Once all is, a frame of its own makes the picture that the opaque
     // camera keeps, and the cameras come in from the next, one a frame.
