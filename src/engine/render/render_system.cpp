@@ -170,8 +170,8 @@ struct RenderSystem::State {
     }
 
     /// Once what lies beneath is warm too. Stepwise, in frames of their own, since the first drawing of what each
-    /// camera sees is the longest of all: the cameras' pictures are made first, and then the cameras come in one a
-    /// frame.
+    /// camera sees is the longest of all: the cameras' pictures are made first, then each camera is drawn alone in a
+    /// frame, and then all of them.
     void uncoverStep() {
         invalid = true;
         if (!std::exchange(camerasArePrepared, true)) {
@@ -183,7 +183,7 @@ struct RenderSystem::State {
                 return;
             }
         }
-        if (stepwise && ++camerasShown < passes.size()) return;
+        if (stepwise && cameraAlone++ < passes.size()) return;
         backdrop.reset();
         uncovering = false;
     }
@@ -228,8 +228,12 @@ struct RenderSystem::State {
 
     void drawCameras() {
         bool screenIsBlank = true;
-        const size_t shown = backdrop ? std::min(camerasShown, passes.size()) : passes.size();
-        for (CameraPass& pass : std::span(passes).first(shown)) {
+        std::span<CameraPass> drawn(passes);
+        // What the overlays cover is seen by nobody, and so one camera at a time is drawn there for the first time.
+        if (backdrop)
+            drawn =
+                cameraAlone > 0 && cameraAlone <= passes.size() ? drawn.subspan(cameraAlone - 1, 1) : drawn.first(0);
+        for (CameraPass& pass : drawn) {
             pass.draw(graphics->device, graphics->batch, screenIsBlank);
             if (!pass.camera().targetTexture()) screenIsBlank = false;
         }
@@ -261,8 +265,8 @@ struct RenderSystem::State {
     /// Whether the cameras come back a frame at a time. A renderer that has drawn nothing yet, such as one that draws
     /// only when a picture is asked for, draws them all at once.
     bool stepwise = false;
-    /// How many of the first cameras are drawn while the overlays still cover the screen.
-    size_t camerasShown = 0;
+    /// While the overlays still cover the screen: the number of the camera drawn alone, from 1, or 0 for none.
+    size_t cameraAlone = 0;
     std::deque<std::shared_ptr<const Texture>> preloads;
     Handle<DirectionalLight> light;
     FrameStatistics lastFrame;
@@ -338,7 +342,7 @@ void RenderSystem::cover(Color backdrop) {
     _state->backdrop = backdrop;
     _state->uncovering = false;
     _state->camerasArePrepared = false;
-    _state->camerasShown = 0;
+    _state->cameraAlone = 0;
     invalidate();
 }
 

@@ -162,9 +162,9 @@ TEST_F(Cameras, TakeNoWarmUpInAFrameThatPreloadsATextureLargerThanItsShare) {
     EXPECT_EQ(drawCalls, (std::vector{0, 1, 1, 2, 2}));
 }
 
-TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndComeBackOneAFrameOnceEverythingIsWarm) {
+TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndDrawEachCameraAloneOnceEverythingIsWarm) {
     // The overlays come once raw images are warm. Once all is, a frame of its own makes the picture that the opaque
-    // camera keeps, and the cameras come in from the next, one a frame.
+    // camera keeps, each camera is then drawn alone in a frame, beneath the overlays, and then all are.
     struct Veil final : Overlay {
         void drawOverlay(QuadBatch& batch) override { batch.fill({-20, -10, 40, 20}, GREEN); }
     } veil;
@@ -175,22 +175,22 @@ TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndComeBackOneAFrameOnceEverythin
     renderer().addOverlay(veil);
     renderer().cover(BLUE);
     renderer().warmUp(Material::flat(WHITE));
-    std::vector<std::array<bool, 3>> seen;  // The veil, and each camera.
-    for (int frame = 0; frame < 16; ++frame) {
+    std::vector<std::array<bool, 4>> seen;  // The veil, the backdrop, and what each camera sees.
+    for (int frame = 0; frame < 17; ++frame) {
         if (frame == 2) renderer().uncover();
         runFrames();
         takePicture();
-        seen.push_back({shows(100, 50, GREEN), shows(5, 5, RED), shows(20, 50, WHITE)});
-        EXPECT_TRUE(shows(5, 5, seen.back()[1] ? RED : BLUE));
+        seen.push_back({shows(100, 50, GREEN), shows(5, 5, BLUE), shows(5, 5, RED), shows(20, 50, WHITE)});
     }
     // The first frame and the atlas's, eight raw images; one depth-tested, the material, and the first camera's
     // picture.
-    const std::array NOTHING{false, false, false};
-    const std::array VEIL{true, false, false};
-    const std::array FIRST{true, true, false};
-    const std::array ALL{true, true, true};
+    const std::array NOTHING{false, true, false, false};
+    const std::array VEIL{true, true, false, false};
+    const std::array FIRST{true, false, true, false};
+    const std::array SECOND{true, false, false, true};
+    const std::array ALL{true, false, true, true};
     EXPECT_EQ(seen, (std::vector{NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, VEIL,
-                                 VEIL, VEIL, VEIL, FIRST, ALL, ALL}));
+                                 VEIL, VEIL, VEIL, FIRST, SECOND, ALL, ALL}));
     renderer().removeOverlay(veil);
 }
 
