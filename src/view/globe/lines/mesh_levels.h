@@ -32,9 +32,9 @@ struct MeshLevel {
     std::shared_ptr<engine::Mesh> mesh;
     /// Where given, makes the mesh on a worker thread, only while the camera is near enough to need it: the data it
     /// starts from is far smaller than the mesh, and the more so in the graphics driver's memory. It is given the
-    /// ground that the mesh is to hold: the whole globe, or where `inViewOnly`, the ground in view and as much again
-    /// around it, so that a shape seen near at hand on one edge has the rest of it neither made nor held. Such a mesh
-    /// has the bounds of the whole, so that it is drawn among other shapes in the same order as the whole would be.
+    /// ground that the mesh is to hold: the whole globe, or where `inViewOnly`, the ground in view and half as far
+    /// again round it, so that a shape seen near at hand on one edge has the rest of it neither made nor held. Such a
+    /// mesh has the bounds of the whole, to be drawn among other shapes in the same order as the whole would be.
     std::function<std::shared_ptr<engine::Mesh>(const GlobeCap& around)> make;
     bool inViewOnly = false;
     /// What the mesh holds; once the view leaves it, the mesh is made again, and drawn meanwhile.
@@ -44,12 +44,11 @@ struct MeshLevel {
 /// Gives the mesh renderer of its object, of a shape's meshes in less and less detail, the coarsest that looks the same
 /// as the finest from where the globe camera stands. So a large shape seen whole is drawn with few triangles, and a
 /// shape seen near at hand in all its detail, of which the screen shows but a part.
-/// A mesh made on demand comes a few frames later, and is drawn once the graphics side has taken it whole, a few
-/// megabytes in each frame; the level nearest to it is drawn meanwhile; it is let go when
-/// the camera stands two levels further off, so that moving to and fro over one bound does not make it again. One
-/// that cannot be made is not tried again. One mesh is made at a time in the whole scene, the one that the camera
-/// needs when the last has come: while it zooms in, each level that it passes would otherwise be made at once, each
-/// on a thread of its own.
+/// A mesh made on demand comes a few frames later, and is drawn once the graphics side has taken all of it, a few
+/// megabytes in each frame; the level nearest to it is drawn meanwhile. It is let go when the camera stands two levels
+/// further off, so that moving to and fro over one bound does not make it again. One that cannot be made is not tried
+/// again. One mesh is made at a time in the whole scene, the one that the camera needs when the last has come: while
+/// it zooms in, each level that it passes would otherwise be made at once, each on a thread of its own.
 class MeshLevels final : public engine::Component {
 public:
     /// Adds one to the object where it has none.
