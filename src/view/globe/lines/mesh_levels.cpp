@@ -28,6 +28,11 @@ using kav::utils::LineLevels;
 
 namespace {
 
+/// Of the radius of the view: the ground that a mesh of the ground in view holds, and the view that it is made again
+/// for once that leaves it.
+constexpr float MADE_ROUND = 1.5f;
+constexpr float REMADE_AHEAD = 1.25f;
+
 /// The perspective camera that draws the object, if there is one.
 const engine::Camera* cameraOf(const engine::SceneObject& object) {
     for (const engine::Camera* camera : engine::RenderSystem::current().cameras())
@@ -85,7 +90,7 @@ void MeshLevels::setLevels(std::vector<MeshLevel> levels) {
     dropComing();
     _levels = std::move(levels);
     ++_generation;
-    object().get<engine::MeshRenderer>().setMesh(_levels.empty() ? nullptr : nearestMade(0));
+    object().get<engine::MeshRenderer>().setMesh(_levels.empty() ? nullptr : nearestMade(0, {}));
     onAfterLayout();
 }
 
@@ -126,8 +131,9 @@ void MeshLevels::onAfterLayout() {
     if (_coming.mesh && _coming.index + 1 < chosen) dropComing();
     for (size_t i = 0; i + 1 < chosen; ++i)
         if (_levels[i].make) _levels[i].mesh.reset();
-    if (const std::optional<GlobeCap> view = toMake(chosen, *camera)) make(chosen, *view);
-    renderer.setMesh(nearestMade(chosen));
+    const GlobeCap view = inView(*camera);
+    if (const std::optional<GlobeCap> ground = toMake(chosen, view)) make(chosen, *ground);
+    renderer.setMesh(nearestMade(chosen, view));
 }
 
 size_t MeshLevels::chosenFor(const engine::Camera& camera) const {
@@ -138,18 +144,20 @@ size_t MeshLevels::chosenFor(const engine::Camera& camera) const {
     return chosen;
 }
 
-std::optional<GlobeCap> MeshLevels::toMake(size_t index, const engine::Camera& camera) const {
+std::optional<GlobeCap> MeshLevels::toMake(size_t index, const GlobeCap& view) const {
     const MeshLevel& level = _levels[index];
     if (!level.make) return std::nullopt;
-    const GlobeCap view = level.inViewOnly ? inView(camera) : GlobeCap{};
-    if (level.mesh && level.around.holds(view)) return std::nullopt;
+    if (!level.inViewOnly) return level.mesh ? std::nullopt : std::optional<GlobeCap>(GlobeCap{});
+    // Again before the view reaches the edge of what it holds, so that the new one mostly comes before it is missed.
+    const GlobeCap ahead{view.centre, std::min(REMADE_AHEAD * view.radians, engine::PI)};
+    if (level.mesh && level.around.holds(ahead)) return std::nullopt;
     return view;
 }
 
 bool MeshLevels::waitsToMake() const {
     const engine::Camera* camera = cameraOf(object());
     if (_levels.empty() || !camera || !object().get<engine::MeshRenderer>().mesh()) return false;
-    return toMake(chosenFor(*camera), *camera).has_value();
+    return toMake(chosenFor(*camera), inView(*camera)).has_value();
 }
 
 void MeshLevels::make(size_t index, const GlobeCap& view) {
@@ -159,7 +167,8 @@ void MeshLevels::make(size_t index, const GlobeCap& view) {
     for (const MeshLevels* below : object().findAllInChildren<MeshLevels>())
         if (below != this && below->waitsToMake()) return;
     makerOfMeshes() = this;
-    const GlobeCap around = view.whole() ? view : GlobeCap{view.centre, std::min(1.5f * view.radians, engine::PI)};
+    const GlobeCap around =
+        view.whole() ? view : GlobeCap{view.centre, std::min(MADE_ROUND * view.radians, engine::PI)};
     const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(
         [make = _levels[index].make, around] { return make(around); });
     const auto arrived = [this, index, around, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {
@@ -197,10 +206,14 @@ void MeshLevels::onDestroyed() {
     meshMaking().drawnIn = -1;
 }
 
-const std::shared_ptr<engine::Mesh>& MeshLevels::nearestMade(size_t index) const {
+const std::shared_ptr<engine::Mesh>& MeshLevels::nearestMade(size_t index, const GlobeCap& view) const {
+    const auto shows = [&](size_t at) {
+        const MeshLevel& level = _levels[at];
+        return level.mesh && (!level.inViewOnly || level.around.holds(view) || at + 1 == _levels.size());
+    };
     for (size_t distance = 0;; ++distance) {
-        if (index + distance < _levels.size() && _levels[index + distance].mesh) return _levels[index + distance].mesh;
-        if (distance <= index && _levels[index - distance].mesh) return _levels[index - distance].mesh;
+        if (index + distance < _levels.size() && shows(index + distance)) return _levels[index + distance].mesh;
+        if (distance <= index && shows(index - distance)) return _levels[index - distance].mesh;
     }
 }
 

@@ -37,7 +37,8 @@ struct MeshLevel {
     /// mesh has the bounds of the whole, to be drawn among other shapes in the same order as the whole would be.
     std::function<std::shared_ptr<engine::Mesh>(const GlobeCap& around)> make;
     bool inViewOnly = false;
-    /// What the mesh holds; once the view leaves it, the mesh is made again, and drawn meanwhile.
+    /// What the mesh holds. It is made again as the view nears its edge, and once the view leaves it, the nearest level
+    /// that holds the view is drawn until the new one has come.
     GlobeCap around;
 };
 
@@ -72,13 +73,13 @@ private:
 
     size_t chosenFor(const engine::Camera& camera) const;
     /// The view that the level's mesh is to be made for, if it is to be made.
-    std::optional<GlobeCap> toMake(size_t index, const engine::Camera& camera) const;
+    std::optional<GlobeCap> toMake(size_t index, const GlobeCap& view) const;
     bool waitsToMake() const;
     void make(size_t index, const GlobeCap& view);
     /// Lets the maker go in the next frame.
     void dropComing();
-    /// The made mesh nearest to the level's, the coarser where two are as near.
-    const std::shared_ptr<engine::Mesh>& nearestMade(size_t index) const;
+    /// The made mesh nearest to the level's that holds the view, the coarser where two are as near.
+    const std::shared_ptr<engine::Mesh>& nearestMade(size_t index, const GlobeCap& view) const;
 
     std::vector<MeshLevel> _levels;
     /// A mesh made, on its way to the graphics side.

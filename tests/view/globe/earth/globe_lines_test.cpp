@@ -263,7 +263,7 @@ TEST_F(GlobeLinesTest, TheShapesUnderAnotherAreMadeFinerBeforeIt) {
     EXPECT_EQ(made, (std::vector<std::string>{"surface", "outline"}));
 }
 
-TEST_F(GlobeLinesTest, NearAtHandOnlyTheGroundInViewIsMadeAndMovingOffItMakesItAgain) {
+TEST_F(GlobeLinesTest, NearAtHandOnlyTheGroundInViewIsMadeAndMovingTowardsItsEdgeMakesItAgain) {
     SceneObject& eye = root().addChild("camera");
     const auto& camera = eye.add<Camera>({._fieldOfView = 50});
     const auto lookAt = [&](float longitude) {
@@ -290,6 +290,7 @@ TEST_F(GlobeLinesTest, NearAtHandOnlyTheGroundInViewIsMadeAndMovingOffItMakesItA
                        true},
                       {near + 4, std::make_shared<Mesh>()}});
     const auto& finest = levels.levels()[0].mesh;
+    const Mesh* coarse = levels.levels()[1].mesh.get();
     const auto madeLongitudes = [&] {
         const auto longitude = [&](const Vector3& point) {
             return static_cast<float>(std::find(equator.begin(), equator.end(), point) - equator.begin()) - 180;
@@ -310,15 +311,19 @@ TEST_F(GlobeLinesTest, NearAtHandOnlyTheGroundInViewIsMadeAndMovingOffItMakesItA
     EXPECT_GT(west, -90) << "the far side is not made";
     EXPECT_LT(east, 90);
 
-    // Within what was made, nothing is made again.
+    // Well within what was made, nothing is made again; nearer its edge, it is made again, and drawn meanwhile.
     const Mesh* first = finest.get();
-    lookAt(seen / 4);
+    lookAt(seen / 8);
     runFrames(3);
     EXPECT_EQ(finest.get(), first);
-    // Off it, the first is drawn until the one round the new view has come.
-    lookAt(120);
+    lookAt(seen * 0.4f);
     EXPECT_EQ(drawn.get(), first);
-    ASSERT_TRUE(runUntil([&] { return finest.get() != first && drawn == finest; }));
+    ASSERT_TRUE(runUntil([&] { return finest.get() != first; }));
+    EXPECT_EQ(drawn, finest);
+    // Off it, the coarser level is drawn until the one round the new view has come.
+    lookAt(120);
+    EXPECT_EQ(drawn.get(), coarse);
+    ASSERT_TRUE(runUntil([&] { return drawn == finest; }));
     const auto [west2, east2] = madeLongitudes().front();
     EXPECT_LT(west2, 120 - seen);
     EXPECT_GT(east2, 120 + seen);
