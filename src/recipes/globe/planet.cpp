@@ -155,12 +155,13 @@ OrbitRing& orbit(SceneObject& parent) {
     });
 }
 
-EarthView& earthView(SceneObject& parent, SceneObject& sun) {
+EarthView& earthView(SceneObject& parent, SceneObject& sun, SceneObject& camera) {
     const TextureRepository textures{{.folder = "earth/colour", .mipmaps = true},
                                      {.folder = "earth/normal", .thirdChannelFolder = "earth/specular"}};
     SceneObject& object = parent.addChild("earth");
     object.add<EarthTintController>();
-    object.add<TileTexturePreloader>({._textureRepository = textures, ._level = EARTH_MODEL.level()});
+    object.add<TileTexturePreloader>(
+        {._textureRepository = textures, ._level = EARTH_MODEL.level(), ._camera = camera});
     return object.add<EarthView>({
         ._earthSectorTemplate = tileTemplate(textures),
         ._bordersViewController = object.add<BordersViewController>({
@@ -218,7 +219,7 @@ Planet makePlanet(const Stage& stage) {
 
     SunController& light = sun(stage.globeCamera.object());
     return {
-        .earth = earthView(stage.globe, light.object()),
+        .earth = earthView(stage.globe, light.object(), stage.globeCamera.object()),
         .footprints = stage.globe.addChild("footprints")
                           .add<FootprintsManager>({
                               ._footprintViewTemplate = &footprintView,

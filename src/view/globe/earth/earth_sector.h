@@ -14,6 +14,9 @@ class Material;
 /// Tile (tx, ty) is counted eastwards from 180° west and northwards from the south pole, and spans 180° / 2^level.
 namespace kav::view::orbitalPage::earth {
 
+/// The unit direction of the centre of tile (tx, ty), in the globe's space.
+engine::Vector3 tileCenter(int level, int tx, int ty);
+
 struct EarthSectorGeometryValues {
     std::shared_ptr<engine::Material> _baseMaterial;
     TextureRepository _textureRepository;
@@ -26,6 +29,12 @@ public:
     explicit EarthSectorGeometry(Values values = {}) : Values(std::move(values)) {}
 
     void setup(int level, int tx, int ty, int tesselationCount);
+    /// Gives the material its textures, once: when the tile is first shown, so that tiles never seen read none.
+    void takeTextures();
+
+private:
+    /// Of the textures still to take.
+    std::string _textureName;
 };
 
 struct EarthSectorValues {

@@ -1,15 +1,20 @@
 #include "view/globe/earth/tile_texture_preloader.h"
 
 #include <fmt/core.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "async/run_on_ui_thread.h"
 #include "async/task_executor.h"
 #include "engine/engine.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "engine/storage/resources.h"
+#include "view/globe/earth/earth_sector.h"
 
 namespace kav::view::orbitalPage::earth {
 
@@ -23,55 +28,81 @@ constexpr int WORKERS = 5;
 }  // namespace
 
 void TileTexturePreloader::onFirstFrame() {
-    // Both pictures of a tile come together, so that the first tiles are whole early.
+    // Both pictures of a tile come together, so that the first tiles are whole early. Rows are counted from the north.
     for (int row = 0; row < 1 << _level; ++row)
         for (int column = 0; column < 2 << _level; ++column)
             for (TileTextures TextureRepository::*kind : {&TextureRepository::color, &TextureRepository::normal})
-                _pictures.push_back({kind, fmt::format("tx_{}_{}", column, row)});
+                _waiting.push_back(
+                    {kind, fmt::format("tx_{}_{}", column, row), tileCenter(_level, column, (1 << _level) - row - 1)});
     decodeAhead();
 }
 
 void TileTexturePreloader::onFrame() {
-    if (_delivered == _pictures.size()) return engine::destroy(*this);
+    if (_waiting.empty() && _batchesDelivered == _batchesStarted) return engine::destroy(*this);
     decodeAhead();
 }
 
 void TileTexturePreloader::decodeAhead() {
     // A worker takes a few pictures at a time, since each batch waits for a frame to be handed over.
     const int batch = std::max(1, _decodedAhead / WORKERS);
-    while (_started < _pictures.size() && _batchesRunning < WORKERS &&
+    while (_batchesRunning < WORKERS &&
            _decoding + engine::RenderSystem::current().preloading() + batch <= std::max(_decodedAhead, batch)) {
-        const size_t first = _started;
-        const size_t end = std::min(_pictures.size(), first + batch);
-        std::vector<Picture> share(_pictures.begin() + static_cast<std::ptrdiff_t>(first),
-                                   _pictures.begin() + static_cast<std::ptrdiff_t>(end));
-        _started = end;
-        _decoding += static_cast<int>(end - first);
+        Pictures share = takeNear(static_cast<size_t>(batch));
+        if (share.empty()) return;
+        _decoding += static_cast<int>(share.size());
         ++_batchesRunning;
         const auto load = std::make_shared<ThreadedTask<Loaded>>(
             // With copies of what it reads, since the preloader may go meanwhile.
-            [share = std::move(share), textures = _textureRepository, resources = engine::resources()] {
+            [share, textures = _textureRepository, resources = engine::resources()] {
                 Loaded loaded;
                 for (const Picture& picture : share)
                     loaded.push_back((textures.*picture.kind).load(resources, picture.name));
                 return loaded;
             });
         TaskExecutor::startFor(*this, RunOnUIThreadHelper::continueOnUIThread(load, *this),
-                               [this, first](const Loaded& loaded) { deliver(first, loaded); });
+                               [this, number = _batchesStarted++, share = std::move(share)](const Loaded& loaded) {
+                                   deliver(number, share, loaded);
+                               });
     }
 }
 
-void TileTexturePreloader::deliver(size_t first, Loaded loaded) {
+TileTexturePreloader::Pictures TileTexturePreloader::takeNear(size_t count) {
+    const engine::Vector3 eye =
+        _camera ? transform().inverseTransformPoint(_camera->transform().position()) : engine::Vector3(0);
+    _farthest = std::max(_farthest, glm::length(eye));
+    // A tile is shown while some of it lies over the horizon, which lies furthest away when the camera does. Its centre
+    // may lie half a diagonal further, and half a tile more leaves the time that the globe takes to turn.
+    const float span = engine::PI / static_cast<float>(1 << _level);
+    const float reach = std::acos(1 / std::max(_farthest, 1.f)) + span * (std::sqrt(0.5f) + 0.5f);
+    const bool everyTileIsNear = !_camera || _farthest <= 1 || reach >= engine::PI;
+    const auto isNear = [&](const Picture& picture) {
+        return everyTileIsNear || glm::dot(picture.center, eye) >= std::cos(reach) * glm::length(eye);
+    };
+
+    Pictures taken;
+    std::erase_if(_waiting, [&](const Picture& picture) {
+        // A tile that has been shown has read it already.
+        if ((_textureRepository.*picture.kind).loaded->contains(picture.name)) return true;
+        if (taken.size() == count || !isNear(picture)) return false;
+        taken.push_back(picture);
+        return true;
+    });
+    return taken;
+}
+
+void TileTexturePreloader::deliver(size_t batch, Pictures pictures, Loaded loaded) {
     --_batchesRunning;
-    _early.emplace(first, std::move(loaded));
-    for (auto next = _early.begin(); next != _early.end() && next->first == _delivered; next = _early.erase(next))
-        for (std::shared_ptr<engine::Texture>& texture : next->second) {
-            const Picture& picture = _pictures[_delivered++];
+    _early.emplace(batch, std::pair(std::move(pictures), std::move(loaded)));
+    for (auto next = _early.begin(); next != _early.end() && next->first == _batchesDelivered;
+         next = _early.erase(next), ++_batchesDelivered) {
+        auto& [names, textures] = next->second;
+        for (size_t i = 0; i < names.size(); ++i) {
             --_decoding;
-            if (!texture) continue;
-            engine::RenderSystem::current().preload(texture);
-            (_textureRepository.*picture.kind).keep(picture.name, std::move(texture));
+            if (!textures[i]) continue;
+            engine::RenderSystem::current().preload(textures[i]);
+            (_textureRepository.*names[i].kind).keep(names[i].name, std::move(textures[i]));
         }
+    }
     decodeAhead();
 }
 
