@@ -75,16 +75,16 @@ TileTexturePreloader::Pictures TileTexturePreloader::takeNear(size_t count) {
     const float span = engine::PI / static_cast<float>(1 << _level);
     const float reach = std::acos(1 / std::max(_farthest, 1.f)) + span * (std::sqrt(0.5f) + 0.5f);
     const bool everyTileIsNear = !_camera || _farthest <= 1 || reach >= engine::PI;
+    const float nearest = std::cos(reach) * glm::length(eye);
     const auto isNear = [&](const Picture& picture) {
-        return everyTileIsNear || glm::dot(picture.center, eye) >= std::cos(reach) * glm::length(eye);
+        return everyTileIsNear || glm::dot(picture.center, eye) >= nearest;
     };
 
     Pictures taken;
     std::erase_if(_waiting, [&](const Picture& picture) {
-        // A tile that has been shown has read it already.
-        if ((_textureRepository.*picture.kind).loaded->contains(picture.name)) return true;
         if (taken.size() == count || !isNear(picture)) return false;
-        taken.push_back(picture);
+        // A tile that has been shown has read it already.
+        if (!(_textureRepository.*picture.kind).loaded->contains(picture.name)) taken.push_back(picture);
         return true;
     });
     return taken;
