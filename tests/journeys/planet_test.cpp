@@ -55,6 +55,13 @@ TEST_F(Journey, EveryShownTileHasItsPicturesAndOnlyTheNearHalfIsShown) {
     for (const int x : {0, 15}) EXPECT_TRUE(earth.getSector(x, 4).object().activeSelf()) << x;
     const engine::Color pacific = app->pixel(640, 400);
     EXPECT_GT(pacific.b, pacific.r + 0.1f);
+    const auto& africa = earth.getSector(8, 4).object().get<engine::MeshRenderer>();
+    EXPECT_FALSE(africa.material()->mainTexture()) << "Let go on the far side";
+
+    camera.setPosition(0, 0, 0);
+    app->wait(0.5);
+    everyShownTileHasItsPictures(0);
+    EXPECT_EQ(app->pixel(740, 250), sahara);
 }
 
 TEST_F(Journey, ATurningSunBringsNightAndCatchesUpToTheSameDay) {

@@ -160,9 +160,7 @@ EarthView& earthView(SceneObject& parent, SceneObject& sun, SceneObject& camera)
                                      {.folder = "earth/normal", .thirdChannelFolder = "earth/specular"}};
     SceneObject& object = parent.addChild("earth");
     object.add<EarthTintController>();
-    object.add<TileTexturePreloader>(
-        {._textureRepository = textures, ._level = EARTH_MODEL.level(), ._camera = camera});
-    return object.add<EarthView>({
+    EarthView& view = object.add<EarthView>({
         ._earthSectorTemplate = tileTemplate(textures),
         ._bordersViewController = object.add<BordersViewController>({
             ._borders = "earth/borders.bytes",
@@ -178,6 +176,9 @@ EarthView& earthView(SceneObject& parent, SceneObject& sun, SceneObject& camera)
         ._countryLabels = "earth/countries.txt",
         ._cityLabels = "earth/cities.txt",
     });
+    object.add<TileTexturePreloader>(
+        {._textureRepository = textures, ._level = EARTH_MODEL.level(), ._camera = camera, ._earthView = view});
+    return view;
 }
 
 FootprintSurface& footprintSurface(SceneObject& parent) {

@@ -101,11 +101,20 @@ void EarthSectorGeometry::setup(int level, int tx, int ty, int tesselationCount)
 }
 
 void EarthSectorGeometry::takeTextures() {
-    if (_textureName.empty()) return;
+    if (_texturesTaken || _textureName.empty()) return;
     engine::Material& material = *object().get<engine::MeshRenderer>().material();
     material.setMainTexture(_textureRepository.color.find(_textureName));
     material.setTexture("_Normals", _textureRepository.normal.find(_textureName));
-    _textureName.clear();
+    _texturesTaken = true;
+}
+
+void EarthSectorGeometry::releaseTextures() {
+    if (!_texturesTaken) return;
+    engine::Material& material = *object().get<engine::MeshRenderer>().material();
+    material.setMainTexture(nullptr);
+    material.setTexture("_Normals", nullptr);
+    for (const TileTextures* kind : {&_textureRepository.color, &_textureRepository.normal}) kind->forget(_textureName);
+    _texturesTaken = false;
 }
 
 void EarthSector::setup(int level, int tx, int ty, int tesselationCount) {
@@ -121,6 +130,12 @@ void EarthSector::updateVisibility(const Vector3& cameraForward, const Vector3& 
         glm::dot(center, cameraForward) < 0 && isInSightFrom(transform().inverseTransformPoint(cameraPosition));
     if (shown) _geometry->takeTextures();
     object().setActive(shown);
+}
+
+bool EarthSector::releaseTextures() {
+    if (object().activeSelf()) return false;
+    _geometry->releaseTextures();
+    return true;
 }
 
 bool EarthSector::isInSightFrom(const Vector3& eye) const {

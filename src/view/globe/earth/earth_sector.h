@@ -29,12 +29,14 @@ public:
     explicit EarthSectorGeometry(Values values = {}) : Values(std::move(values)) {}
 
     void setup(int level, int tx, int ty, int tesselationCount);
-    /// Gives the material its textures, once: when the tile is first shown, so that tiles never seen read none.
+    /// Gives the material its textures when the tile is shown, so that tiles never seen read none.
     void takeTextures();
+    /// Lets them go, until the tile is shown again.
+    void releaseTextures();
 
 private:
-    /// Of the textures still to take.
     std::string _textureName;
+    bool _texturesTaken = false;
 };
 
 struct EarthSectorValues {
@@ -50,6 +52,9 @@ public:
 
     void setup(int level, int tx, int ty, int tesselationCount);
     void updateVisibility(const engine::Vector3& cameraForward, const engine::Vector3& cameraPosition);
+    /// Of a tile turned far away: its textures go until it is shown again. False, and nothing happens, while it is
+    /// shown.
+    bool releaseTextures();
 
 private:
     void onCreated() override;

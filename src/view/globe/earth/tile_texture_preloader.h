@@ -12,11 +12,15 @@
 
 namespace kav::view::orbitalPage::earth {
 
+class EarthView;
+
 struct TileTexturePreloaderValues {
     TextureRepository _textureRepository;
     int _level = 0;  ///< Of the tiling whose textures are loaded.
     /// The camera from which the globe, this object's, is seen. Without one every tile is near.
     engine::Handle<engine::SceneObject> _camera;
+    /// Whose tiles let their textures go when the globe turns them far away. Optional.
+    engine::Handle<EarthView> _earthView;
     /// Of pictures decoded and not yet taken by the graphics side, at most. Each holds as much again as its texture
     /// will, so decoding runs only this far ahead of the uploads.
     int _decodedAhead = 20;
@@ -24,31 +28,36 @@ struct TileTexturePreloaderValues {
 
 /// Loads the tiles' textures on workers from the first frame on, in the tiles' order, and has the graphics side take
 /// them a few at a time, so that building the tiles later neither decodes nor uploads in one long frame. Only the
-/// tiles near the camera's side of the globe are loaded: those of the far side wait until the globe turns them near.
+/// tiles near the camera's side of the globe hold textures: those of the far side are loaded as the globe turns them
+/// near, and let go again when it turns them far away.
 class TileTexturePreloader final : public engine::Component, private TileTexturePreloaderValues {
 public:
     using Values = TileTexturePreloaderValues;
     explicit TileTexturePreloader(Values values = {}) : Values(std::move(values)) {}
 
 private:
+    enum class State { Waiting, Loading, Held };
     struct Picture {
         TileTextures TextureRepository::*kind;
         std::string name;
+        int column, row;         ///< Of its tile, the row counted from the south.
         engine::Vector3 center;  ///< Of its tile.
+        State state = State::Waiting;
     };
-    using Pictures = std::vector<Picture>;
     using Loaded = std::vector<std::shared_ptr<engine::Texture>>;
+    /// Of pictures in `_pictures`.
+    using Batch = std::vector<size_t>;
 
     void onFirstFrame() override;
     void onFrame() override;
-    /// Starts decoding the next pictures near the camera while there is room.
-    void decodeAhead();
-    /// Takes up to `count` of the waiting pictures near the camera, in the tiles' order.
-    Pictures takeNear(size_t count);
-    void deliver(size_t batch, Pictures pictures, Loaded loaded);
+    /// Lets go of the pictures of tiles turned far away, and starts decoding the next near ones while there is room.
+    void follow();
+    /// Of up to `count` waiting pictures near the camera, in the tiles' order.
+    Batch takeNear(size_t count);
+    void deliver(size_t batch, Batch pictures, Loaded loaded);
 
-    /// Not started yet, in the tiles' order.
-    Pictures _waiting;
+    /// In the tiles' order.
+    std::vector<Picture> _pictures;
     size_t _batchesStarted = 0;
     size_t _batchesDelivered = 0;
     /// Decoded, or being decoded, and not yet given to the graphics side.
@@ -56,8 +65,13 @@ private:
     int _batchesRunning = 0;
     /// The camera's greatest distance from the globe's centre so far, in radii.
     float _farthest = 0;
+    engine::Vector3 _eye{0};  ///< The camera's place, in the globe's space.
+    /// Of a tile's centre with `_eye`, the dot product from which its pictures are loaded, and that below which they
+    /// are let go.
+    float _nearCosine = -1;
+    float _farCosine = -1;
     /// Batches that came back before one that was started earlier, by their number.
-    std::map<size_t, std::pair<Pictures, Loaded>> _early;
+    std::map<size_t, std::pair<Batch, Loaded>> _early;
 };
 
 }  // namespace kav::view::orbitalPage::earth

@@ -80,7 +80,7 @@ TEST_F(EarthTilesTest, ALineOnATileKeepsItShownWhereItReachesOverTheHorizon) {
     }
 }
 
-TEST_F(EarthTilesTest, ATileReadsItsTexturesWhenItIsFirstShown) {
+TEST_F(EarthTilesTest, ATileReadsItsTexturesWhenItIsShownAndLetsThemGoOnlyWhileHidden) {
     // Tile (8, 4) lies north-east of the point at 0, 0; its pictures count their rows from the north.
     for (const char* kind : {"colour", "normal"})
         writeResource(std::string(kind) + "/tx_8_3.png", engine::encodePng(engine::Bitmap(2, 2, 3)));
@@ -95,8 +95,16 @@ TEST_F(EarthTilesTest, ATileReadsItsTexturesWhenItIsFirstShown) {
 
     EXPECT_TRUE(shownFrom(sector, 10, 10, 3));
     EXPECT_TRUE(hasTextures());
+    EXPECT_FALSE(sector.releaseTextures());
+    EXPECT_TRUE(hasTextures()) << "Kept while shown";
     EXPECT_FALSE(shownFrom(sector, 180, 0, 3));
     EXPECT_TRUE(hasTextures()) << "Kept while hidden";
+
+    EXPECT_TRUE(sector.releaseTextures());
+    EXPECT_FALSE(hasTextures());
+    EXPECT_FALSE(textures.color.loaded->contains("tx_8_3")) << "To be read again";
+    EXPECT_TRUE(shownFrom(sector, 10, 10, 3));
+    EXPECT_TRUE(hasTextures());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(TileTexturesTest, TilesTakeWhatWasLoadedAheadOnceAndReadWhatWasNotThere) 
     EXPECT_FALSE(textures.normal.find("tx_0_0"));
 }
 
-TEST_F(TileTexturesTest, TheFarSideIsLoadedOnlyOnceTheGlobeTurnsItNear) {
+TEST_F(TileTexturesTest, TheFarSideIsLoadedOnlyOnceTheGlobeTurnsItNearAndLetGoWhenItTurnsAway) {
     // Tiles of 22.5 degrees, as on the globe, seen from 3 radii, whose horizon lies 70.5 degrees from the point under
     // the camera. The normal pictures are missing.
     constexpr int LEVEL = 3;
@@ -87,6 +87,7 @@ TEST_F(TileTexturesTest, TheFarSideIsLoadedOnlyOnceTheGlobeTurnsItNear) {
 
     lookAt(180);
     EXPECT_TRUE(runUntil([&] { return loaded(180, 90, true).size() == 64; }));
+    EXPECT_EQ(loaded(0, 60, true), std::vector<std::string>()) << "The side turned away";
 }
 
 TEST_F(TileTexturesTest, AGreyPictureTakesThePlaceOfTheThirdChannel) {
