@@ -55,16 +55,14 @@ void uploadLevels(const std::vector<Bitmap>& levels) {
 }  // namespace
 
 void Device::bind(const Texture& texture, int unit) {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    if (texture._gpu)
-        glBindTexture(GL_TEXTURE_2D, texture._gpu.id());
-    else
-        upload(texture);
+    if (texture._gpu) return _state.bindTexture(unit, texture._gpu.id());
+    _state.activateUnit(unit);
+    upload(texture);
 }
 
 bool Device::upload(const Texture& texture, int unit) {
     if (texture._gpu) return false;
-    glActiveTexture(GL_TEXTURE0 + unit);
+    _state.activateUnit(unit);
     upload(texture);
     return true;
 }
@@ -73,6 +71,7 @@ void Device::upload(const Texture& texture) {
     const TextureOptions& options = texture._options;
     texture._gpu = make(GpuKind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture._gpu.id());
+    _state.noteBound(texture._gpu.id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -113,7 +112,7 @@ void Device::makeFramebuffer(RenderTexture& target) {
 bool Device::bind(const Mesh& mesh) {
     if (mesh._indexCount == 0 || mesh._gpu.refused) return false;
     if (mesh._gpu.layout) {
-        glBindVertexArray(mesh._gpu.layout.id());
+        _state.bindVertexArray(mesh._gpu.layout.id());
     } else if (mesh.isConsistent()) {
         upload(mesh);
     } else {
@@ -125,7 +124,7 @@ bool Device::bind(const Mesh& mesh) {
 
 void Device::upload(const Mesh& mesh) {
     mesh._gpu = {make(GpuKind::VertexArray), make(GpuKind::Buffer), make(GpuKind::Buffer)};
-    glBindVertexArray(mesh._gpu.layout.id());
+    _state.bindVertexArray(mesh._gpu.layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, mesh._gpu.vertices.id());
 
     // Interleaved, so that the offsets do not depend on the number of vertices: a software rasteriser compiles the
@@ -164,7 +163,7 @@ void Device::upload(const Mesh& mesh) {
 void Device::stream(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices) {
     const bool first = !_quads.layout;
     if (first) _quads = {make(GpuKind::VertexArray), make(GpuKind::Buffer), make(GpuKind::Buffer)};
-    glBindVertexArray(_quads.layout.id());
+    _state.bindVertexArray(_quads.layout.id());
     fillBuffer(GL_ARRAY_BUFFER, _quads.vertices, std::as_bytes(vertices), GL_STREAM_DRAW);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _quads.indices, std::as_bytes(indices), GL_STREAM_DRAW);
     if (!first) return;
