@@ -211,8 +211,9 @@ struct RenderSystem::State {
             return;
         }
         bool screenIsBlank = true;
+        SceneRenderers scene;
         for (CameraPass& pass : passes) {
-            pass.draw(graphics->device, graphics->batch, screenIsBlank);
+            pass.draw(graphics->device, graphics->batch, scene, screenIsBlank);
             if (!pass.camera().targetTexture()) screenIsBlank = false;
         }
         graphics->device.setTarget(nullptr);
@@ -284,9 +285,10 @@ std::vector<Camera*> RenderSystem::cameras() const {
 
 std::vector<VisibleText> RenderSystem::visibleTexts() const {
     std::vector<VisibleText> texts;
+    SceneRenderers scene;
     for (const Camera* camera : cameras()) {
         if (camera->targetTexture()) continue;
-        const DrawList list(*camera);
+        const DrawList list(*camera, scene);
         for (const DrawList::Item& item : list.items())
             if (auto* text = dynamic_cast<TextMesh*>(item.renderer))
                 if (auto seen = seenBy(*camera, *text)) texts.push_back(std::move(*seen));
