@@ -41,7 +41,7 @@ const std::vector<Renderer*>& SceneRenderers::all() {
 
 void SceneRenderers::collect(const SceneObject& object) {
     for (const auto& component : object.components())
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
+        if (auto* renderer = as<Renderer>(component.get()))
             if (renderer->isActiveAndEnabled()) _all->push_back(renderer);
     for (const auto& child : object.children())
         if (child->activeInHierarchy()) collect(*child);
