@@ -82,13 +82,20 @@ public:
     /// The overlays cover the screen from now on: the cameras are not drawn, and until the shaders of raw images are
     /// warm, neither are the overlays. The screen shows `backdrop` meanwhile.
     void cover(Color backdrop);
-    /// Has the cameras drawn again, from the first frame in which every warm-up queued so far has run.
+    /// Has the cameras drawn again once every warm-up queued so far has run. Where frames have been drawn meanwhile, a
+    /// frame without warm-ups makes the pictures that cameras are kept in, each camera is then drawn alone in a frame
+    /// beneath the overlays, and then all of them.
     void uncover();
     /// Has the graphics side take the texture before its first use, a few textures in each frame from the next one on,
     /// so that neither that use nor any frame stalls. Best with its upload prepared.
     void preload(std::shared_ptr<const Texture> texture);
     /// Of the textures given to `preload` that the graphics side has not taken yet.
     int preloading() const;
+    /// The same for a mesh, a few megabytes of it in each frame, so that no frame stalls on a large one. One that is
+    /// let go meanwhile is passed over, and one that is drawn meanwhile is taken whole.
+    void preload(const std::shared_ptr<const Mesh>& mesh);
+    /// Whether the graphics side has yet to take all of a mesh given to `preload`.
+    bool preloading(const Mesh& mesh) const;
     /// Has the next frame drawn, as when a window has lost its picture.
     void invalidate();
     /// Nothing is drawn while paused; what changes meanwhile is drawn afterwards.
