@@ -116,7 +116,7 @@ void EarthSector::updateVisibility(const Vector3& cameraForward, const Vector3& 
                        isInSightFrom(transform().inverseTransformPoint(cameraPosition)));
 }
 
-bool EarthSector::isInSightFrom(const Vector3& eye) const {
+bool EarthSector::isInSightFrom(const Vector3& eye) {
     if (_faces.faceEye(eye)) return true;
     // The borders start on the tile, but may end on the next one over the horizon.
     for (const auto& child : object().children()) {
