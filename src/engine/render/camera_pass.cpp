@@ -60,14 +60,23 @@ void CameraPass::drawScene(Device& device, QuadBatch& batch, bool clearColor) {
     _settled = list.draw(device, batch);
 }
 
+void CameraPass::prepare(Device& device) {
+    const bool opaque = _camera->clear() == Clear::ColorAndDepth;
+    if (!_camera->targetTexture() && (opaque || !_sight.effects.empty())) targetFrame(device);
+}
+
 void CameraPass::drawIntoFrame(Device& device, QuadBatch& batch) {
+    targetFrame(device);
+    drawScene(device, batch, true);
+    _frameIsCurrent = true;
+    runEffects(*_frame);
+}
+
+void CameraPass::targetFrame(Device& device) {
     const glm::ivec2 size(_sight.viewport.size());
     if (!_frame) _frame = device.makeFrame(size.x, size.y);
     _frame->resize(size.x, size.y);
     device.setTarget(_frame.get());
-    drawScene(device, batch, true);
-    _frameIsCurrent = true;
-    runEffects(*_frame);
 }
 
 void CameraPass::runEffects(const RenderTexture& frame) const {

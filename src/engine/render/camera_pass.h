@@ -24,6 +24,9 @@ public:
     bool look(const std::optional<Vector3>& lightDirection);
     /// The first camera on the screen also fills what lies around its viewport.
     void draw(Device& device, QuadBatch& batch, bool isFirstOnScreen);
+    /// Has the graphics side make the frame that the camera's picture is kept in now, rather than in the first frame
+    /// that draws it. It makes a picture of the screen's size, which takes some milliseconds.
+    void prepare(Device& device);
 
 private:
     /// All that the picture depends on.
@@ -38,6 +41,8 @@ private:
 
     void drawScene(Device& device, QuadBatch& batch, bool clearColor);
     void drawIntoFrame(Device& device, QuadBatch& batch);
+    /// Of the viewport's size, as the target.
+    void targetFrame(Device& device);
     void runEffects(const RenderTexture& frame) const;
 
     Camera* _camera;

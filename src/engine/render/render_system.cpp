@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "core/errors.h"
@@ -150,23 +151,41 @@ struct RenderSystem::State {
         WarmUpQueue& queue = graphics->warmUps;
         // The first frame has enough to do of its own, and the atlas takes a frame as a warm-up does.
         const bool first = !std::exchange(drawnBefore, true);
-        if (!first && !queue.empty() && !std::exchange(atlasIsMade, true))
+        // A picture of the screen's size takes as long to upload as a warm-up takes.
+        bool busy = first || preloadedLarge;
+        if (!first && !queue.empty() && !std::exchange(atlasIsMade, true)) {
             graphics->batch.makeAtlas();
-        else if (!first)
+            busy = true;
+        } else if (!busy) {
             for (int count = 0; count < WARM_UPS_PER_FRAME; ++count) {
                 auto ready = queue.takeReady();
                 if (!ready) break;
                 graphics->device.adopt(std::move(ready->programs));
                 drawWarmUp(graphics->device, ready->warmUp, Targets::Both);
+                busy = true;
             }
+        }
         invalid |= !queue.empty();
-        // Once what lies beneath is warm too. The loader's contexts hold some tens of megabytes, and are idle from
-        // then on.
-        if (!uncovering || !queue.empty()) return;
+        if (uncovering && queue.empty() && !(stepwise && busy)) uncoverStep();
+    }
+
+    /// Once what lies beneath is warm too. Stepwise, in frames of their own, since the first drawing of what each
+    /// camera sees is the longest of all: the cameras' pictures are made first, then each camera is drawn alone in a
+    /// frame, and then all of them.
+    void uncoverStep() {
+        invalid = true;
+        if (!std::exchange(camerasArePrepared, true)) {
+            // The loader's contexts hold some tens of megabytes, and are idle from now on.
+            graphics->warmUps.leaveLoader();
+            if (graphics->loader) graphics->loader->stop();
+            if (stepwise) {
+                for (CameraPass& pass : passes) pass.prepare(graphics->device);
+                return;
+            }
+        }
+        if (stepwise && cameraAlone++ < passes.size()) return;
         backdrop.reset();
         uncovering = false;
-        queue.leaveLoader();
-        graphics->loader.reset();
     }
 
     void queueWarmUp(WarmUp warmUp) {
@@ -197,26 +216,29 @@ struct RenderSystem::State {
     }
 
     void runPreloads() {
+        preloadedLarge = false;
         for (std::int64_t pixels = 0; !preloads.empty() && pixels < PRELOADED_PIXELS_PER_FRAME; preloads.pop_front()) {
             const Texture& texture = *preloads.front();
-            if (graphics->device.upload(texture, 0))
-                pixels += static_cast<std::int64_t>(texture.width()) * texture.height();
+            const std::int64_t size = static_cast<std::int64_t>(texture.width()) * texture.height();
+            if (!graphics->device.upload(texture, 0)) continue;
+            pixels += size;
+            preloadedLarge |= size > PRELOADED_PIXELS_PER_FRAME;
         }
     }
 
     void drawCameras() {
-        if (backdrop) {
-            graphics->device.setTarget(nullptr);
-            graphics->device.clearColor(*backdrop);
-            return;
-        }
         bool screenIsBlank = true;
-        for (CameraPass& pass : passes) {
+        std::span<CameraPass> drawn(passes);
+        // What the overlays cover is seen by nobody, and so one camera at a time is drawn there for the first time.
+        if (backdrop)
+            drawn =
+                cameraAlone > 0 && cameraAlone <= passes.size() ? drawn.subspan(cameraAlone - 1, 1) : drawn.first(0);
+        for (CameraPass& pass : drawn) {
             pass.draw(graphics->device, graphics->batch, screenIsBlank);
             if (!pass.camera().targetTexture()) screenIsBlank = false;
         }
         graphics->device.setTarget(nullptr);
-        if (screenIsBlank) graphics->device.clearColor(BLACK);
+        if (screenIsBlank) graphics->device.clearColor(backdrop.value_or(BLACK));
     }
 
     void drawOverlays() {
@@ -240,6 +262,11 @@ struct RenderSystem::State {
     /// While the overlays cover the screen.
     std::optional<Color> backdrop;
     bool uncovering = false;
+    /// Whether the cameras come back a frame at a time. A renderer that has drawn nothing yet, such as one that draws
+    /// only when a picture is asked for, draws them all at once.
+    bool stepwise = false;
+    /// While the overlays still cover the screen: the number of the camera drawn alone, from 1, or 0 for none.
+    size_t cameraAlone = 0;
     std::deque<std::shared_ptr<const Texture>> preloads;
     Handle<DirectionalLight> light;
     FrameStatistics lastFrame;
@@ -249,6 +276,9 @@ struct RenderSystem::State {
     bool imagesAreWarm = false;
     bool drawnBefore = false;
     bool atlasIsMade = false;
+    bool camerasArePrepared = false;
+    /// Whether this frame's preloads took a texture larger than a frame's share, which takes the frame's warm-up too.
+    bool preloadedLarge = false;
     int framesUndrawn = 0;
 };
 
@@ -311,11 +341,14 @@ void RenderSystem::warmUpEffect(std::shared_ptr<const Material> material, std::v
 void RenderSystem::cover(Color backdrop) {
     _state->backdrop = backdrop;
     _state->uncovering = false;
+    _state->camerasArePrepared = false;
+    _state->cameraAlone = 0;
     invalidate();
 }
 
 void RenderSystem::uncover() {
     _state->uncovering = true;
+    _state->stepwise = _state->drawnBefore;
     invalidate();
 }
 
@@ -358,8 +391,10 @@ void RenderSystem::onDraw() {
     _state->lastFrame = {};
     if (!hasSurface()) return;
     device().deleteDropped();
+    if (auto& loader = _state->graphics->loader; loader && loader->stopped()) loader.reset();
     if (_state->paused) return;
     // At start-up, not in the first frame nor in the atlas's.
+    _state->preloadedLarge = false;
     if (_state->atlasIsMade || _state->graphics->warmUps.empty()) _state->runPreloads();
     if (!_state->needsDrawing()) {
         // What the driver compiles and bins for a frame leaves free blocks all over the heaps.

@@ -82,7 +82,9 @@ public:
     /// The overlays cover the screen from now on: the cameras are not drawn, and until the shaders of raw images are
     /// warm, neither are the overlays. The screen shows `backdrop` meanwhile.
     void cover(Color backdrop);
-    /// Has the cameras drawn again, from the first frame in which every warm-up queued so far has run.
+    /// Has the cameras drawn again once every warm-up queued so far has run. Where frames have been drawn meanwhile, a
+    /// frame without warm-ups makes the pictures that cameras are kept in, each camera is then drawn alone in a frame
+    /// beneath the overlays, and then all of them.
     void uncover();
     /// Has the graphics side take the texture before its first use, a few textures in each frame from the next one on,
     /// so that neither that use nor any frame stalls. Best with its upload prepared.

@@ -1,7 +1,10 @@
 #include "engine/render/sprite.h"
 
 #include <atomic>
+#include <chrono>
 #include <deque>
+#include <future>
+#include <optional>
 #include <unordered_map>
 
 #include "core/errors.h"
@@ -14,19 +17,48 @@ namespace engine {
 
 namespace {
 
+Sprite decoded(const std::string& bytes, const std::string& name) {
+    const Bitmap bitmap = decodeImage(bytes);
+    return {bitmap, Vector2(bitmap.width(), bitmap.height()) / float{KAV_SPRITE_PIXELS_PER_UNIT}, name};
+}
+
+/// Those read ahead are decoded on a thread of their own, one at a time: a drawing of some 350 pixels a side takes some
+/// milliseconds, which the start-up's frames have not to spare.
 struct LoadedSprites final : System {
+    struct Reading {
+        std::string name;
+        std::future<Sprite> sprite;
+    };
+
     std::unordered_map<std::string, Sprite> byName;
     std::deque<std::string> ahead;
+    std::optional<Reading> reading;
 
     void onTweens() override {
+        if (reading && reading->sprite.wait_for(std::chrono::seconds(0)) == std::future_status::ready) take();
+        if (reading) return;
         while (!ahead.empty()) {
-            const std::string name = std::move(ahead.front());
+            std::string name = std::move(ahead.front());
             ahead.pop_front();
             if (byName.contains(name)) continue;
-            Sprite::named(name);
+            std::string bytes = resources().read(path(name));
+            reading = Reading{name, std::async(std::launch::async,
+                                               [bytes = std::move(bytes), name] { return decoded(bytes, name); })};
             return;
         }
     }
+
+    /// Waits for the one being read. A drawing that cannot be read is read again by `named`, which throws.
+    void take() {
+        Reading done = std::move(*reading);
+        reading.reset();
+        try {
+            byName.try_emplace(done.name, done.sprite.get());
+        } catch (const core::Error&) {
+        }
+    }
+
+    static std::string path(const std::string& name) { return "sprites/" + name + ".png"; }
 };
 
 /// The alpha alone, when each colour value equals it: a quarter of the memory for the many icons drawn in white.
@@ -51,11 +83,10 @@ Sprite::Sprite(const Bitmap& bitmap, Vector2 size, std::string name) {
 }
 
 Sprite Sprite::named(const std::string& name) {
-    Sprite& sprite = Engine::current().system<LoadedSprites>().byName[name];
-    if (!sprite) {
-        const Bitmap bitmap = decodeImage(resources().read("sprites/" + name + ".png"));
-        sprite = Sprite(bitmap, Vector2(bitmap.width(), bitmap.height()) / float{KAV_SPRITE_PIXELS_PER_UNIT}, name);
-    }
+    auto& loaded = Engine::current().system<LoadedSprites>();
+    if (loaded.reading && loaded.reading->name == name) loaded.take();
+    Sprite& sprite = loaded.byName[name];
+    if (!sprite) sprite = decoded(resources().read(LoadedSprites::path(name)), name);
     return sprite;
 }
 

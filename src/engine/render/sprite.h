@@ -37,8 +37,8 @@ public:
     /// The drawing `assets/sprites/<name>.svg`, one unit to each of its own. It is read once.
     /// Throws IoError when there is none.
     static Sprite named(const std::string& name);
-    /// Reads these drawings for `named`, one a frame from the next on, so that the first frame to show them all
-    /// does not read them all. Those read already are passed over.
+    /// Reads these drawings for `named` away from the main thread, one at a time from the next frame on, so that the
+    /// first frame to show them all does not read them all. Those read already are passed over.
     static void readAhead(const std::vector<std::string>& names);
 
     Sprite sliced(const SpriteBorder& border) const;

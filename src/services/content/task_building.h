@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/run_on_ui_thread.h"
 #include "async/tasks.h"
 #include "services/content/content_tasks.h"
 
@@ -40,6 +41,15 @@ auto madeNow(Factory factory) -> decltype(factory()) {
 template <class Factory>
 auto madeAtStart(Factory factory) {
     return Tasks::continueWithTask(succeeded(), std::move(factory));
+}
+
+/// The result of `work`, made on a thread of its own and given back on the main thread at the end of a frame. `work`
+/// touches nothing that the main thread uses meanwhile.
+template <class Work>
+auto madeAway(Work work, engine::Component& host) {
+    using Result = decltype(work());
+    return halcyra::async::detail::make<halcyra::async::RunOnUIThreadTask<Result>>(
+        halcyra::async::detail::make<halcyra::async::ThreadedTask<Result>>(std::move(work)), host);
 }
 
 /// For a text that is always there.

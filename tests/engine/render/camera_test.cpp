@@ -149,30 +149,48 @@ TEST_F(Cameras, WarmUpOneThingAFrameAfterTheFirstFrame) {
     EXPECT_EQ(drawCalls, (std::vector{0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, -1}));
 }
 
-TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndComeBackOnceEverythingIsWarm) {
-    // The overlays come once raw images are warm, the cameras only once all is.
+TEST_F(Cameras, TakeNoWarmUpInAFrameThatPreloadsATextureLargerThanItsShare) {
+    flatCamera();
+    renderer().preload(std::make_shared<Texture>(Bitmap(1024, 1024, 4)));
+    renderer().warmUp(Material::flat(WHITE));
+    std::vector<int> drawCalls;
+    for (int frame = 0; frame < 5; ++frame) {
+        runFrames();
+        drawCalls.push_back(renderer().lastFrame().drawCalls);
+    }
+    // The first frame, the atlas's, the texture's, and then the raw images.
+    EXPECT_EQ(drawCalls, (std::vector{0, 1, 1, 2, 2}));
+}
+
+TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndDrawEachCameraAloneOnceEverythingIsWarm) {
+    // The overlays come once raw images are warm. Once all is, a frame of its own makes the picture that the opaque
+    // camera keeps, each camera is then drawn alone in a frame, beneath the overlays, and then all are.
     struct Veil final : Overlay {
         void drawOverlay(QuadBatch& batch) override { batch.fill({-20, -10, 40, 20}, GREEN); }
     } veil;
-    flatCamera();
+    flatCamera({._layers = maskOf(0)});
+    flatCamera({._layers = maskOf(1), ._order = 1, ._clear = Clear::Depth});
     at({0, 0, 0}).add<MeshRenderer>({square(400), Material::flat(RED)});
+    at({-80, 0, 0}, 1).add<MeshRenderer>({square(10), Material::flat(WHITE)});
     renderer().addOverlay(veil);
     renderer().cover(BLUE);
     renderer().warmUp(Material::flat(WHITE));
-    std::vector<std::pair<bool, bool>> seen;  // The veil, and the camera.
-    for (int frame = 0; frame < 15; ++frame) {
+    std::vector<std::array<bool, 4>> seen;  // The veil, the backdrop, and what each camera sees.
+    for (int frame = 0; frame < 17; ++frame) {
         if (frame == 2) renderer().uncover();
         runFrames();
         takePicture();
-        seen.emplace_back(shows(100, 50, GREEN), shows(5, 5, RED));
-        EXPECT_TRUE(shows(5, 5, seen.back().second ? RED : BLUE));
+        seen.push_back({shows(100, 50, GREEN), shows(5, 5, BLUE), shows(5, 5, RED), shows(20, 50, WHITE)});
     }
-    // The first frame and the atlas's, eight raw images; one depth-tested, and then the material.
-    const std::pair NOTHING{false, false};
-    const std::pair VEIL{true, false};
-    const std::pair ALL{true, true};
+    // The first frame and the atlas's, eight raw images; one depth-tested, the material, and the first camera's
+    // picture.
+    const std::array NOTHING{false, true, false, false};
+    const std::array VEIL{true, true, false, false};
+    const std::array FIRST{true, false, true, false};
+    const std::array SECOND{true, false, false, true};
+    const std::array ALL{true, false, true, true};
     EXPECT_EQ(seen, (std::vector{NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, VEIL,
-                                 VEIL, ALL, ALL, ALL, ALL}));
+                                 VEIL, VEIL, VEIL, FIRST, SECOND, ALL, ALL}));
     renderer().removeOverlay(veil);
 }
 

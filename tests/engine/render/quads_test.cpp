@@ -1,4 +1,5 @@
 #include "core/errors.h"
+#include "engine/image/codec.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/quads/atlas.h"
@@ -194,18 +195,22 @@ TEST_F(Quads, ShowAPackagedSpriteAtTheSizeOfItsDrawing) {
     EXPECT_THROW(Sprite::named("no such drawing"), core::IoError);
 }
 
-TEST_F(Quads, ReadThePackagedSpritesAskedForAheadOneAFramePassingOverThoseRead) {
-    Sprite::readAhead({"search", "search", "close", "menu"});
-    // Reading a sprite gives it the next number of all the pictures.
-    const auto readBefore = [](const std::string& name) {
-        const Sprite later(Bitmap(1, 1, 4), Vector2(1));
-        return Sprite::named(name).picture().id < later.picture().id;
+TEST_F(Quads, ReadTheSpritesAskedForAheadOneAtATimeFromTheNextFramePassingOverThoseRead) {
+    // A drawing is taken from its file when its reading begins; each is drawn anew, larger, once a frame has run.
+    const auto drawAll = [this](int side) {
+        for (const char* name : {"a", "b", "c"})
+            writeResource(std::string("sprites/") + name + ".png", encodePng(Bitmap(side, side, 4)));
     };
+    const auto side = [](const char* name) { return Sprite::named(name).picture().premultiplied.width(); };
+    drawAll(8);
+    Sprite::readAhead({"a", "a", "b", "c"});
     runFrames(1);
-    EXPECT_TRUE(readBefore("search"));
+    drawAll(16);
+    EXPECT_EQ(side("a"), 8);
     runFrames(1);
-    EXPECT_TRUE(readBefore("close"));
-    EXPECT_FALSE(readBefore("menu"));
+    drawAll(24);
+    EXPECT_EQ(side("b"), 16);
+    EXPECT_EQ(side("c"), 24);
 }
 
 TEST_F(Quads, ShowATextMeshWithinItsBoundsInItsColoursAndListIt) {

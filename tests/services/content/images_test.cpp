@@ -8,6 +8,7 @@
 #include "model/satellites/footprint_info.h"
 #include "services/content/asset_accessor.h"
 #include "services/content/content_fixture.h"
+#include "services/content/images/asset_accessors.h"
 #include "services/content/kav_resource_accessor.h"
 
 namespace {
@@ -41,6 +42,15 @@ TEST_F(Images, AreConvertedToTheirSizeOnceAndThenComeFromDisk) {
         const std::string small = server.serve("/small" + toString(platform) + ".png", {picture(300, 200)});
         EXPECT_EQ(resultOf(image(small, "thumbnail"))->width(), 126);
     }
+}
+
+TEST_F(Images, ArePreloadedUnlessTheCacheHoldsThemOnceTheirTurnComes) {
+    launch();
+    const std::string small = server.serve("/small.png", {picture(300, 200)});
+    const auto preload = get<DiskAssetAccessor>("DiskAssetAccessor")->PreloadTexture({{.url = small}, "thumbnail"});
+    resultOf(image(small, "thumbnail"));
+    EXPECT_TRUE(Outcome(preload).wait().succeeded());
+    EXPECT_EQ(requestsFor("/small.png"), 1);
 }
 
 TEST_F(Images, StayAsTheyAreOnTheWebAndStopTheStartWhereNothingConverts) {

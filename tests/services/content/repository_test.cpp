@@ -4,7 +4,9 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "engine/engine.h"
 #include "engine/net/network.h"
+#include "infrastructure/tasks/routine_executor.h"
 #include "model/places/office.h"
 #include "model/places/teleport.h"
 #include "model/satellites/footprint.h"
@@ -12,6 +14,7 @@
 #include "services/content/content_fixture.h"
 #include "services/content/json/json_accessor.h"
 #include "services/content/kav_data_repository.h"
+#include "services/content/repositories/kav_repositories.h"
 
 namespace {
 
@@ -82,6 +85,30 @@ protected:
         }
     }
 };
+
+/// Gives the fleet's text when the test says so.
+struct HeldFleet final : kav::services::kavResourceAccessor::JSONAccessor {
+    kav::services::TextTask GetSatellitesJSON() override { return text; }
+    kav::services::TextTask GetGeoJSON(const FootprintResource&) override { return text; }
+
+    std::shared_ptr<ManualTask<OptionalText>> text = manualTask<OptionalText>();
+};
+
+TEST_F(Repository, ReadsTheFleetAwayFromTheMainThreadAndGivesItBackThere) {
+    using namespace kav::services::kavResourceAccessor;
+    launch();
+    const auto source = std::make_shared<HeldFleet>();
+    repositories::DefaultKAVRepository first(source, get<assemblers::SatelliteAssembler>(),
+                                             get<assemblers::TeleportAssembler>(), get<kav::utils::RoutineExecutor>());
+    bool onMainThread = false;
+    const auto satellites = first.GetSatellites();
+    satellites->success.add([&](auto&, const auto&) { onMainThread = engine::Engine::isMainThread(); });
+    const Outcome read(satellites);
+    source->text->succeed(OptionalText(fleetOf("A")));
+    EXPECT_FALSE(read.reported());
+    EXPECT_EQ(read.wait().value().Satellites.at(0)->name, "A");
+    EXPECT_TRUE(onMainThread);
+}
 
 TEST_F(Repository, LoadsFromTheServerThenFromDiskThenFromThePackage) {
     writeResource("json/satelliteIncludeAsso.json", fleetOf("packaged"));

@@ -43,6 +43,7 @@ std::unique_ptr<LoaderContext> LoaderContext::share(std::shared_ptr<GpuName::Led
     for (int count = 0; count < threads; ++count) {
         EGLContext context = eglCreateContext(display, config, main, version);
         if (context == EGL_NO_CONTEXT) break;
+        ++loader->_running;
         loader->_threads.emplace_back(
             [&loader = *loader, context](const std::stop_token& stop) { loader.run(context, stop); });
     }
@@ -54,9 +55,13 @@ LoaderContext::LoaderContext(void* display, void* config, std::shared_ptr<GpuNam
     : _display(display), _config(config), _mainLedger(std::move(mainLedger)) {}
 
 LoaderContext::~LoaderContext() {
-    for (std::jthread& thread : _threads) thread.request_stop();
+    stop();
     _threads.clear();
     for (Job& job : _jobs) job(nullptr);
+}
+
+void LoaderContext::stop() {
+    for (std::jthread& thread : _threads) thread.request_stop();
 }
 
 void LoaderContext::post(Job job) {
@@ -95,6 +100,7 @@ void LoaderContext::run(void* context, const std::stop_token& stop) {
     if (current) eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (screen != EGL_NO_SURFACE) eglDestroySurface(_display, screen);
     eglDestroyContext(_display, context);
+    _running.fetch_sub(1, std::memory_order_release);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -26,6 +27,11 @@ public:
     ~LoaderContext() override;
 
     void post(Job job) override;
+    /// Has the threads end once the jobs given them are done, and returns at once: they take some milliseconds to let
+    /// their contexts go, which nobody need wait for.
+    void stop();
+    /// Whether every thread has ended since `stop`, so that it goes without waiting.
+    bool stopped() const { return _running.load(std::memory_order_acquire) == 0; }
 
 private:
     LoaderContext(void* display, void* config, std::shared_ptr<GpuName::Ledger> mainLedger);
@@ -38,6 +44,7 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _jobsWaiting;
     std::deque<Job> _jobs;
+    std::atomic<int> _running = 0;
     std::vector<std::jthread> _threads;
 };
 

@@ -80,8 +80,12 @@ BytesTask DiskAssetAccessor::GetTextureBytes(const FootprintImage& image) {
     return _fallbackAccessor->GetTextureBytes(image);
 }
 
+// The fleet preloads some hundreds of pictures, and looking for all of them on the disk at once would lengthen the
+// frame in which it comes by milliseconds.
 TaskPtr<> DiskAssetAccessor::PreloadTexture(const FootprintImage& image) {
-    return _localCache->contains(cachePaths::ofImage(image)) ? succeeded() : downloadStoreAndConvert(image);
+    return madeAtStart([self = handleOf(this), path = cachePaths::ofImage(image), image] {
+        return self->_localCache->contains(path) ? succeeded() : self->downloadStoreAndConvert(image);
+    });
 }
 
 // Built at its start, so that the preloading, which holds hundreds of these to its end, does not hold their bytes.

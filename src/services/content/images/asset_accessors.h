@@ -42,7 +42,7 @@ public:
     TextureTask GetTexture(const model::FootprintImage& image) override;
     /// Goes past the cache.
     BytesTask GetTextureBytes(const model::FootprintImage& image) override;
-    /// Does nothing when the cache holds the image now. Throws when its URL gives no file name.
+    /// Does nothing when the cache holds the image as it starts. Throws when its URL gives no file name.
     TaskPtr<> PreloadTexture(const model::FootprintImage& image);
 
 private:

@@ -41,16 +41,19 @@ FootprintPtr readStoredFootprint(const OptionalText& json) {
 
 DefaultKAVRepository::DefaultKAVRepository(JSONAccessorPtr accessor,
                                            std::shared_ptr<SatelliteAssembler> satelliteAssembler,
-                                           std::shared_ptr<TeleportAssembler> teleportAssembler)
+                                           std::shared_ptr<TeleportAssembler> teleportAssembler,
+                                           std::shared_ptr<utils::RoutineExecutor> routineExecutor)
     : _jsonAccessor(std::move(accessor)),
       _satelliteAssembler(std::move(satelliteAssembler)),
-      _teleportAssembler(std::move(teleportAssembler)) {}
+      _teleportAssembler(std::move(teleportAssembler)),
+      _routineExecutor(std::move(routineExecutor)) {}
 
 void DefaultKAVRepository::describe(tarvo::Description<DefaultKAVRepository>& type) {
-    type.constructor<JSONAccessor, SatelliteAssembler, TeleportAssembler>("accessor", "satelliteAssembler",
-                                                                          "teleportAssembler");
+    type.constructor<JSONAccessor, SatelliteAssembler, TeleportAssembler, utils::RoutineExecutor>(
+        "accessor", "satelliteAssembler", "teleportAssembler", "routineExecutor");
 }
 
+// Reading the fleet and making its satellites takes milliseconds, which the frame in which it comes has not to spare.
 TaskPtr<KAVData> DefaultKAVRepository::GetSatellites() {
     const auto convert = [satellites = _satelliteAssembler, teleports = _teleportAssembler](const OptionalText& json) {
         const auto read = utils::JsonSerializer::Deserialize<dto::SatelliteJSONDTO>(core::required(json, "The fleet"));
@@ -58,7 +61,10 @@ TaskPtr<KAVData> DefaultKAVRepository::GetSatellites() {
         return KAVData{.Satellites = shownFromWestToEast(satellites->WriteSatelliteList(document)),
                        .Teleports = teleports->WriteTeleportList(document)};
     };
-    return Tasks::continueWith(_jsonAccessor->GetSatellitesJSON(), convert);
+    return Tasks::continueWithTask(
+        _jsonAccessor->GetSatellitesJSON(), [convert, executor = _routineExecutor](const OptionalText& json) {
+            return madeAway([convert, json] { return convert(json); }, executor->asComponent());
+        });
 }
 
 TaskPtr<FootprintPtr> DefaultKAVRepository::GetFootprint(const FootprintInfoPtr& footprintInfo) {
@@ -107,18 +113,26 @@ TaskPtr<FootprintPtr> DependenciesManagementKAVRepository::readFootprint(const F
                         [repository = _repository, footprintInfo] { return repository->GetFootprint(footprintInfo); });
 }
 
+// A satellite's files are put in line when its turn comes: the tasks of some six hundred files, made at once, would
+// lengthen the frame in which the fleet comes by milliseconds.
 void DependenciesManagementKAVRepository::startPreloading(const std::vector<SatellitePtr>& satellites) {
     std::vector<TaskPtr<>> tasks;
-    for (const SatellitePtr& satellite : satellites) {
-        for (const FootprintInfoPtr& footprint : satellite->footprints) {
-            if (footprint->geojson)
-                tasks.push_back(madeAtStart(
-                    [self = handleOf(this), footprint] { return Tasks::toUntype(self->GetFootprint(footprint)); }));
-            if (footprint->thumbnail) tasks.push_back(preloadImage(*footprint->thumbnail));
-            if (footprint->image) tasks.push_back(preloadImage(*footprint->image));
-        }
-    }
+    tasks.reserve(satellites.size());
+    for (const SatellitePtr& satellite : satellites)
+        tasks.push_back(madeAtStart([self = handleOf(this), satellite] { return self->preloadFiles(*satellite); }));
     halcyra::async::TaskExecutor::start(std::make_shared<halcyra::async::SequentialTask<>>(std::move(tasks)), false);
+}
+
+TaskPtr<> DependenciesManagementKAVRepository::preloadFiles(const Satellite& satellite) {
+    std::vector<TaskPtr<>> tasks;
+    for (const FootprintInfoPtr& footprint : satellite.footprints) {
+        if (footprint->geojson)
+            tasks.push_back(madeAtStart(
+                [self = handleOf(this), footprint] { return Tasks::toUntype(self->GetFootprint(footprint)); }));
+        if (footprint->thumbnail) tasks.push_back(preloadImage(*footprint->thumbnail));
+        if (footprint->image) tasks.push_back(preloadImage(*footprint->image));
+    }
+    return std::make_shared<halcyra::async::SequentialTask<>>(std::move(tasks));
 }
 
 // One picture with a bad address must not cost the whole fleet.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "async/unique_task_generator.h"
+#include "infrastructure/tasks/routine_executor.h"
 #include "services/content/document/assemblers.h"
 #include "services/content/images/asset_accessors.h"
 #include "services/content/json/json_accessor.h"
@@ -11,11 +12,13 @@
 /// The chain of repositories, from the innermost outwards.
 namespace kav::services::kavResourceAccessor::repositories {
 
-/// Turns documents into the model. It keeps the satellites that are on the arc and not deleted, from west to east.
+/// Turns documents into the model, the fleet's away from the main thread. It keeps the satellites that are on the arc
+/// and not deleted, from west to east.
 class DefaultKAVRepository final : public KAVRepository {
 public:
     DefaultKAVRepository(JSONAccessorPtr accessor, std::shared_ptr<assemblers::SatelliteAssembler> satelliteAssembler,
-                         std::shared_ptr<assemblers::TeleportAssembler> teleportAssembler);
+                         std::shared_ptr<assemblers::TeleportAssembler> teleportAssembler,
+                         std::shared_ptr<utils::RoutineExecutor> routineExecutor);
     static void describe(tarvo::Description<DefaultKAVRepository>& type);
 
     TaskPtr<KAVData> GetSatellites() override;
@@ -25,6 +28,7 @@ private:
     JSONAccessorPtr _jsonAccessor;
     std::shared_ptr<assemblers::SatelliteAssembler> _satelliteAssembler;
     std::shared_ptr<assemblers::TeleportAssembler> _teleportAssembler;
+    std::shared_ptr<utils::RoutineExecutor> _routineExecutor;
 };
 
 /// Once the fleet is loaded, brings every footprint's files into the cache, one at a time and until one fails.
@@ -42,6 +46,7 @@ public:
 private:
     TaskPtr<model::FootprintPtr> readFootprint(const model::FootprintInfoPtr& footprintInfo);
     void startPreloading(const std::vector<model::SatellitePtr>& satellites);
+    TaskPtr<> preloadFiles(const model::Satellite& satellite);
     TaskPtr<> preloadImage(const model::FootprintImage& image);
 
     std::shared_ptr<KAVRepository> _repository;
