@@ -56,16 +56,26 @@ bool Faces::outOfReach(const engine::Vector3& eye, float tolerance) const {
 bool Faces::faceEye(const engine::Vector3& eye) {
     // The corners are at most one radius from the centre.
     const float tolerance = EDGE_ON * (glm::length(eye) + 1);
-    const auto inSight = [&](size_t index) {
-        return glm::dot(engine::Vector3(_planes[index]), eye) >= _planes[index].w - tolerance;
+    // How far the eye lies out of the plane, less the tolerance: a move of the eye changes it by at most its length,
+    // and the tolerance by a thousandth of that.
+    const auto outOfPlane = [&](const engine::Vector4& plane) {
+        return glm::dot(engine::Vector3(plane), eye) - plane.w + tolerance;
     };
+    const float rounding = BOUND_ROUNDING * glm::length(eye);
+    if (glm::distance(eye, _outOfSightFrom) * (1 + EDGE_ON) < _outOfSightBy - rounding) return false;
     if (outOfReach(eye, tolerance)) return false;
-    if (_lastInSight < _planes.size() && inSight(_lastInSight)) return true;
-    for (size_t index = 0; index < _planes.size(); ++index)
-        if (inSight(index)) {
-            _lastInSight = index;
+    if (outOfPlane(_lastInSight) >= 0) return true;
+    float nearest = -std::numeric_limits<float>::infinity();
+    for (const engine::Vector4& plane : _planes) {
+        const float out = outOfPlane(plane);
+        if (out >= 0) {
+            _lastInSight = plane;
             return true;
         }
+        nearest = std::max(nearest, out);
+    }
+    _outOfSightFrom = eye;
+    _outOfSightBy = -nearest;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -14,8 +15,8 @@ class Mesh;
 namespace kav::view::orbitalPage::earth::horizon {
 
 /// The triangles of a mesh on the globe, for telling quickly whether the eye sees any of them. The globe asks this of
-/// each tile at each of its moves: most tiles are told from the cone of their triangles' normals alone, and a tile in
-/// sight mostly by the one triangle that was in sight at the move before.
+/// each tile at each of its moves, which are small: a tile in sight is mostly told by the triangle that was in sight at
+/// the move before, one out of sight by how far it was out of sight then, and others by the cone of their normals.
 class Faces {
 public:
     Faces() = default;
@@ -33,7 +34,11 @@ private:
     float _cosSpread = -1;                 ///< Of the widest angle between a normal and the axis.
     float _sinSpread = 0;
     float _nearest = 0;  ///< The least distance of a plane from the centre.
-    size_t _lastInSight = 0;
+    /// At first, a plane at no finite distance, out of which no eye lies.
+    engine::Vector4 _lastInSight{0, 0, 0, std::numeric_limits<float>::infinity()};
+    /// Where the eye was when no triangle faced it, and how much nearer it had to come to any plane for one to.
+    engine::Vector3 _outOfSightFrom{0};
+    float _outOfSightBy = 0;
 };
 
 /// Whether some of these points on the ground lies on the eye's side of its horizon, or on it.
