@@ -147,12 +147,28 @@ struct RenderSystem::State {
         return changed && screen().width > 0 && screen().height > 0;
     }
 
+    /// As a frame begins, before its preloads: what else it will do.
+    void planFrame(bool drawing) {
+        const WarmUpQueue& queue = graphics->warmUps;
+        overlaysAreShown = drawing && (!backdrop || queue.pictures() == 0);
+        overlaysAreNew = overlaysAreShown && !overlaysDrawn && !overlays.empty();
+    }
+
+    /// Of pixels preloaded in this frame. At start-up, none in the first frame nor in the atlas's, and none in the
+    /// frame that first draws the overlays, which lays out and rasterises their text.
+    std::int64_t preloadShare() const {
+        if (!atlasIsMade && !graphics->warmUps.empty()) return 0;
+        if (overlaysAreNew) return 0;
+        return PRELOADED_PIXELS_PER_FRAME;
+    }
+
     void runWarmUps() {
         WarmUpQueue& queue = graphics->warmUps;
-        // The first frame has enough to do of its own, and the atlas takes a frame as a warm-up does.
+        // The first frame has enough to do of its own, as has the one that first draws the overlays, and the atlas
+        // takes a frame as a warm-up does.
         const bool first = !std::exchange(drawnBefore, true);
         // A picture of the screen's size takes as long to upload as a warm-up takes.
-        bool busy = first || preloadedLarge;
+        bool busy = first || preloadedLarge || overlaysAreNew;
         if (!first && !queue.empty() && !std::exchange(atlasIsMade, true)) {
             graphics->batch.makeAtlas();
             busy = true;
@@ -217,7 +233,8 @@ struct RenderSystem::State {
 
     void runPreloads() {
         preloadedLarge = false;
-        for (std::int64_t pixels = 0; !preloads.empty() && pixels < PRELOADED_PIXELS_PER_FRAME; preloads.pop_front()) {
+        const std::int64_t share = preloadShare();
+        for (std::int64_t pixels = 0; !preloads.empty() && pixels < share; preloads.pop_front()) {
             const Texture& texture = *preloads.front();
             const std::int64_t size = static_cast<std::int64_t>(texture.width()) * texture.height();
             if (!graphics->device.upload(texture, 0)) continue;
@@ -279,6 +296,10 @@ struct RenderSystem::State {
     bool camerasArePrepared = false;
     /// Whether this frame's preloads took a texture larger than a frame's share, which takes the frame's warm-up too.
     bool preloadedLarge = false;
+    /// Of this frame, from `planFrame`.
+    bool overlaysAreShown = false;
+    bool overlaysAreNew = false;
+    bool overlaysDrawn = false;
     int framesUndrawn = 0;
 };
 
@@ -393,10 +414,10 @@ void RenderSystem::onDraw() {
     device().deleteDropped();
     if (auto& loader = _state->graphics->loader; loader && loader->stopped()) loader.reset();
     if (_state->paused) return;
-    // At start-up, not in the first frame nor in the atlas's.
-    _state->preloadedLarge = false;
-    if (_state->atlasIsMade || _state->graphics->warmUps.empty()) _state->runPreloads();
-    if (!_state->needsDrawing()) {
+    const bool drawing = _state->needsDrawing();
+    _state->planFrame(drawing);
+    _state->runPreloads();
+    if (!drawing) {
         // What the driver compiles and bins for a frame leaves free blocks all over the heaps.
         if (++_state->framesUndrawn == FRAMES_TO_REST) heap::giveBackFreePages();
         return;
@@ -414,7 +435,10 @@ void RenderSystem::onDraw() {
     _state->runWarmUps();
     _state->drawCameras();
     // A picture that covers the screen waits until the shaders of raw images are warm, and shows only its backdrop.
-    if (!_state->backdrop || graphics.warmUps.pictures() == 0) _state->drawOverlays();
+    if (_state->overlaysAreShown) {
+        _state->drawOverlays();
+        _state->overlaysDrawn |= !_state->overlays.empty();
+    }
     graphics.surface->present();
     _state->lastFrame = {true, graphics.device.drawCalls(), realTime.seconds() - start};
 }
