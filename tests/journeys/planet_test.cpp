@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -18,17 +19,25 @@ using namespace kav::view::orbitalPage;
 using kav::services::earthIconManager::EarthIconManager;
 using kav::services::earthIconManager::EarthIconType;
 
-TEST_F(Journey, EveryTileHasItsPicturesAndOnlyTheNearHalfIsShown) {
+TEST_F(Journey, EveryShownTileHasItsPicturesAndOnlyTheNearHalfIsShown) {
     launch();
-    component<camera::CameraPositionController>().setPosition(0, 0, 0);
+    auto& camera = component<camera::CameraPositionController>();
+    camera.setPosition(0, 0, 0);
     const auto& earth = component<earth::EarthView>();
-    for (int x = 0; x < earth.getSectorCountInWidth(); ++x)
-        for (int y = 0; y < earth.getSectorCountInHeight(); ++y) {
-            const engine::SceneObject& tile = earth.getSector(x, y).object();
-            EXPECT_TRUE((x >= 4 && x < 12) || !tile.activeSelf()) << tile.name();
-            for (const char* kind : {"_MainTex", "_Normals"})
-                EXPECT_TRUE(tile.get<engine::MeshRenderer>().material()->getTexture(kind)) << tile.name();
-        }
+    // Seen from above `longitude`, the tiles of the near half of the columns, and the pictures of the far side are read
+    // once the globe turns it near.
+    const auto everyShownTileHasItsPictures = [&](float longitude) {
+        for (int x = 0; x < earth.getSectorCountInWidth(); ++x)
+            for (int y = 0; y < earth.getSectorCountInHeight(); ++y) {
+                const engine::SceneObject& tile = earth.getSector(x, y).object();
+                if (!tile.activeSelf()) continue;
+                EXPECT_LT(std::abs(std::remainder(22.5f * static_cast<float>(x) - 168.75f - longitude, 360.f)), 90)
+                    << tile.name();
+                for (const char* kind : {"_MainTex", "_Normals"})
+                    EXPECT_TRUE(tile.get<engine::MeshRenderer>().material()->getTexture(kind)) << tile.name();
+            }
+    };
+    everyShownTileHasItsPictures(0);
 
     // Of the near half, the corners lie wholly beyond the horizon.
     for (const auto& [x, y, shown] :
@@ -39,6 +48,20 @@ TEST_F(Journey, EveryTileHasItsPicturesAndOnlyTheNearHalfIsShown) {
     const engine::Color atlantic = app->pixel(560, 500);
     EXPECT_GT(sahara.r, sahara.b + 0.1f);
     EXPECT_GT(atlantic.b, atlantic.r + 0.1f);
+
+    camera.setPosition(180, 0, 0);
+    app->wait(0.5);
+    everyShownTileHasItsPictures(180);
+    for (const int x : {0, 15}) EXPECT_TRUE(earth.getSector(x, 4).object().activeSelf()) << x;
+    const engine::Color pacific = app->pixel(640, 400);
+    EXPECT_GT(pacific.b, pacific.r + 0.1f);
+    const auto& africa = earth.getSector(8, 4).object().get<engine::MeshRenderer>();
+    EXPECT_FALSE(africa.material()->mainTexture()) << "Let go on the far side";
+
+    camera.setPosition(0, 0, 0);
+    app->wait(0.5);
+    everyShownTileHasItsPictures(0);
+    EXPECT_EQ(app->pixel(740, 250), sahara);
 }
 
 TEST_F(Journey, ATurningSunBringsNightAndCatchesUpToTheSameDay) {

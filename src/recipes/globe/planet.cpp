@@ -155,13 +155,12 @@ OrbitRing& orbit(SceneObject& parent) {
     });
 }
 
-EarthView& earthView(SceneObject& parent, SceneObject& sun) {
+EarthView& earthView(SceneObject& parent, SceneObject& sun, SceneObject& camera) {
     const TextureRepository textures{{.folder = "earth/colour", .mipmaps = true},
                                      {.folder = "earth/normal", .thirdChannelFolder = "earth/specular"}};
     SceneObject& object = parent.addChild("earth");
     object.add<EarthTintController>();
-    object.add<TileTexturePreloader>({._textureRepository = textures, ._level = EARTH_MODEL.level()});
-    return object.add<EarthView>({
+    EarthView& view = object.add<EarthView>({
         ._earthSectorTemplate = tileTemplate(textures),
         ._bordersViewController = object.add<BordersViewController>({
             ._borders = "earth/borders.bytes",
@@ -177,6 +176,9 @@ EarthView& earthView(SceneObject& parent, SceneObject& sun) {
         ._countryLabels = "earth/countries.txt",
         ._cityLabels = "earth/cities.txt",
     });
+    object.add<TileTexturePreloader>(
+        {._textureRepository = textures, ._level = EARTH_MODEL.level(), ._camera = camera, ._earthView = view});
+    return view;
 }
 
 FootprintSurface& footprintSurface(SceneObject& parent) {
@@ -218,7 +220,7 @@ Planet makePlanet(const Stage& stage) {
 
     SunController& light = sun(stage.globeCamera.object());
     return {
-        .earth = earthView(stage.globe, light.object()),
+        .earth = earthView(stage.globe, light.object(), stage.globeCamera.object()),
         .footprints = stage.globe.addChild("footprints")
                           .add<FootprintsManager>({
                               ._footprintViewTemplate = &footprintView,

@@ -7,7 +7,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -87,33 +86,56 @@ std::shared_ptr<Mesh> tileMesh(int level, Vector2 corner, int quads) {
 
 }  // namespace
 
+Vector3 tileCenter(int level, int tx, int ty) {
+    return gridPoint(level, Vector2(tx, ty) + 0.5f);
+}
+
 void EarthSectorGeometry::setup(int level, int tx, int ty, int tesselationCount) {
     const auto mesh = tileMesh(level, Vector2(tx, ty), tesselationCount);
 
-    // The textures' rows are counted from the north.
-    const std::string name = fmt::format("tx_{}_{}", tx, (1 << level) - ty - 1);
-    const auto material = core::required(_baseMaterial, "The earth's material").copy();
-    material->setMainTexture(_textureRepository.color.find(name));
-    material->setTexture("_Normals", _textureRepository.normal.find(name));
-
     auto& renderer = object().get<engine::MeshRenderer>();
-    renderer.setMaterial(material);
+    renderer.setMaterial(core::required(_baseMaterial, "The earth's material").copy());
     renderer.setMesh(mesh);
-    // The tiles share a shader, and their textures come ahead of them.
-    if (tx == 0 && ty == 0) engine::RenderSystem::current().warmUp(material, mesh);
+    // The textures' rows are counted from the north.
+    _textureName = fmt::format("tx_{}_{}", tx, (1 << level) - ty - 1);
+}
+
+void EarthSectorGeometry::takeTextures() {
+    if (_texturesTaken || _textureName.empty()) return;
+    engine::Material& material = *object().get<engine::MeshRenderer>().material();
+    material.setMainTexture(_textureRepository.color.find(_textureName));
+    material.setTexture("_Normals", _textureRepository.normal.find(_textureName));
+    _texturesTaken = true;
+}
+
+void EarthSectorGeometry::releaseTextures() {
+    if (!_texturesTaken) return;
+    engine::Material& material = *object().get<engine::MeshRenderer>().material();
+    material.setMainTexture(nullptr);
+    material.setTexture("_Normals", nullptr);
+    for (const TileTextures* kind : {&_textureRepository.color, &_textureRepository.normal}) kind->forget(_textureName);
+    _texturesTaken = false;
 }
 
 void EarthSector::setup(int level, int tx, int ty, int tesselationCount) {
     object().setName(fmt::format("sector {}x{}", tx, ty));
-    _centerNormal = gridPoint(level, Vector2(tx, ty) + 0.5f);
+    _centerNormal = tileCenter(level, tx, ty);
     _geometry->setup(level, tx, ty, tesselationCount);
     _faces = horizon::Faces(*object().get<engine::MeshRenderer>().mesh());
 }
 
 void EarthSector::updateVisibility(const Vector3& cameraForward, const Vector3& cameraPosition) {
     const Vector3 center(transform().localToWorld() * Vector4(_centerNormal, 0));
-    object().setActive(glm::dot(center, cameraForward) < 0 &&
-                       isInSightFrom(transform().inverseTransformPoint(cameraPosition)));
+    const bool shown =
+        glm::dot(center, cameraForward) < 0 && isInSightFrom(transform().inverseTransformPoint(cameraPosition));
+    if (shown) _geometry->takeTextures();
+    object().setActive(shown);
+}
+
+bool EarthSector::releaseTextures() {
+    if (object().activeSelf()) return false;
+    _geometry->releaseTextures();
+    return true;
 }
 
 bool EarthSector::isInSightFrom(const Vector3& eye) const {

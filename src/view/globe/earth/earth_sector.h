@@ -14,6 +14,9 @@ class Material;
 /// Tile (tx, ty) is counted eastwards from 180° west and northwards from the south pole, and spans 180° / 2^level.
 namespace kav::view::orbitalPage::earth {
 
+/// The unit direction of the centre of tile (tx, ty), in the globe's space.
+engine::Vector3 tileCenter(int level, int tx, int ty);
+
 struct EarthSectorGeometryValues {
     std::shared_ptr<engine::Material> _baseMaterial;
     TextureRepository _textureRepository;
@@ -26,6 +29,14 @@ public:
     explicit EarthSectorGeometry(Values values = {}) : Values(std::move(values)) {}
 
     void setup(int level, int tx, int ty, int tesselationCount);
+    /// Gives the material its textures when the tile is shown, so that tiles never seen read none.
+    void takeTextures();
+    /// Lets them go, until the tile is shown again.
+    void releaseTextures();
+
+private:
+    std::string _textureName;
+    bool _texturesTaken = false;
 };
 
 struct EarthSectorValues {
@@ -41,6 +52,9 @@ public:
 
     void setup(int level, int tx, int ty, int tesselationCount);
     void updateVisibility(const engine::Vector3& cameraForward, const engine::Vector3& cameraPosition);
+    /// Of a tile turned far away: its textures go until it is shown again. False, and nothing happens, while it is
+    /// shown.
+    bool releaseTextures();
 
 private:
     void onCreated() override;

@@ -53,6 +53,10 @@ EarthSector& EarthView::getSector(int tx, int ty) const {
     return *_sectors.at(tx).at(ty);
 }
 
+bool EarthView::releaseTextures(int tx, int ty) const {
+    return _sectors.empty() || getSector(tx, ty).releaseTextures();
+}
+
 void EarthView::buildSectors(int tesselationCount) {
     for (int y = 0; y < getSectorCountInHeight(); ++y)
         for (int x = 0; x < getSectorCountInWidth(); ++x) getSector(x, y).setup(_level, x, y, tesselationCount);

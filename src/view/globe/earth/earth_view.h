@@ -44,6 +44,8 @@ public:
     int getSectorCountInHeight() const { return 1 << _level; }
     /// Throws for a tile outside the grid.
     EarthSector& getSector(int tx, int ty) const;
+    /// Has tile (tx, ty) let go of its textures, if there are tiles yet. False, and nothing happens, while it is shown.
+    bool releaseTextures(int tx, int ty) const;
 
 private:
     void buildSectors(int tesselationCount);

@@ -35,6 +35,8 @@ struct TileTextures {
     std::optional<engine::Bitmap> decode(const engine::Resources& resources, const std::string& name) const;
     /// On the main thread. Nothing happens once a tile has asked for the name.
     void keep(const std::string& name, std::shared_ptr<engine::Texture> texture) const;
+    /// Lets go of what was loaded ahead, or that a tile has taken the name, so that it may be loaded again.
+    void forget(const std::string& name) const { loaded->erase(name); }
 };
 
 /// The relief's third channel holds the water, which the relief does not need.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/image/bitmap.h"
+#include "engine/image/codec.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,10 +23,11 @@ constexpr int LEVEL = 3;
 
 class EarthTilesTest : public support::EngineTest {
 protected:
-    EarthSector& tile(int tx, int ty) {
+    EarthSector& tile(int tx, int ty, const TextureRepository& textures = {}) {
         engine::SceneObject& object = root().addChild("sector");
         object.add<engine::MeshRenderer>();
-        auto& geometry = object.add<EarthSectorGeometry>({std::make_shared<engine::Material>(engine::Shader{"earth"})});
+        auto& geometry =
+            object.add<EarthSectorGeometry>({std::make_shared<engine::Material>(engine::Shader{"earth"}), textures});
         auto& sector = object.add<EarthSector>({._geometry = geometry});
         sector.setup(LEVEL, tx, ty, 8);
         return sector;
@@ -73,6 +78,33 @@ TEST_F(EarthTilesTest, ALineOnATileKeepsItShownWhereItReachesOverTheHorizon) {
         EXPECT_TRUE(shownFrom(sector, 0, 0, 2.3f)) << readable;
         EXPECT_FALSE(shownFrom(sector, 0, 0, 1.8f)) << "Its end too lies beyond the horizon now";
     }
+}
+
+TEST_F(EarthTilesTest, ATileReadsItsTexturesWhenItIsShownAndLetsThemGoOnlyWhileHidden) {
+    // Tile (8, 4) lies north-east of the point at 0, 0; its pictures count their rows from the north.
+    for (const char* kind : {"colour", "normal"})
+        writeResource(std::string(kind) + "/tx_8_3.png", engine::encodePng(engine::Bitmap(2, 2, 3)));
+    const TextureRepository textures{{.folder = "colour"}, {.folder = "normal"}};
+    EarthSector& sector = tile(8, 4, textures);
+    const engine::Material& material = *sector.object().get<engine::MeshRenderer>().material();
+    const auto hasTextures = [&] { return material.mainTexture() && material.getTexture("_Normals"); };
+
+    EXPECT_FALSE(shownFrom(sector, 180, 0, 3));
+    EXPECT_FALSE(hasTextures());
+    EXPECT_FALSE(textures.color.loaded->contains("tx_8_3")) << "Not read while the tile is turned away";
+
+    EXPECT_TRUE(shownFrom(sector, 10, 10, 3));
+    EXPECT_TRUE(hasTextures());
+    EXPECT_FALSE(sector.releaseTextures());
+    EXPECT_TRUE(hasTextures()) << "Kept while shown";
+    EXPECT_FALSE(shownFrom(sector, 180, 0, 3));
+    EXPECT_TRUE(hasTextures()) << "Kept while hidden";
+
+    EXPECT_TRUE(sector.releaseTextures());
+    EXPECT_FALSE(hasTextures());
+    EXPECT_FALSE(textures.color.loaded->contains("tx_8_3")) << "To be read again";
+    EXPECT_TRUE(shownFrom(sector, 10, 10, 3));
+    EXPECT_TRUE(hasTextures());
 }
 
 }  // namespace

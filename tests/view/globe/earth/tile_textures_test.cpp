@@ -1,7 +1,9 @@
 #include <fmt/core.h>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,13 @@
 #include "engine/image/bitmap.h"
 #include "engine/image/codec.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "engine/storage/resources.h"
 #include "support/engine_test.h"
 #include "support/picture_test.h"
+#include "view/globe/coordinate_to_world_converter.h"
+#include "view/globe/earth/earth_sector.h"
 #include "view/globe/earth/texture_repository.h"
 #include "view/globe/earth/tile_texture_preloader.h"
 
@@ -39,6 +45,49 @@ TEST_F(TileTexturesTest, TilesTakeWhatWasLoadedAheadOnceAndReadWhatWasNotThere) 
     EXPECT_FALSE(textures.color.find("tx_0_0"));
     EXPECT_FALSE(loaded.at("tx_1_0"));
     EXPECT_FALSE(textures.normal.find("tx_0_0"));
+}
+
+TEST_F(TileTexturesTest, TheFarSideIsLoadedOnlyOnceTheGlobeTurnsItNearAndLetGoWhenItTurnsAway) {
+    // Tiles of 22.5 degrees, as on the globe, seen from 3 radii, whose horizon lies 70.5 degrees from the point under
+    // the camera. The normal pictures are missing.
+    constexpr int LEVEL = 3;
+    const auto name = [](int column, int row) { return fmt::format("tx_{}_{}", column, row); };
+    for (int column = 0; column < 16; ++column)
+        for (int row = 0; row < 8; ++row)
+            writeResource("colour/" + name(column, row) + ".png", engine::encodePng(engine::Bitmap(2, 2, 3)));
+    const TextureRepository textures{{.folder = "colour"}, {.folder = "normal"}};
+    engine::SceneObject& camera = root().addChild("camera");
+    const auto lookAt = [&](float longitude) {
+        camera.transform().setLocalPosition(utils::CoordinateToWorldConverter::createPoint(longitude, 0) * 3.f);
+    };
+    lookAt(0);
+    root().addChild("globe").add<TileTexturePreloader>(
+        {._textureRepository = textures, ._level = LEVEL, ._camera = camera});
+
+    // The pictures of the tiles whose centres lie within or beyond `degrees` of the point at `longitude` on the
+    // equator.
+    const auto loaded = [&](float longitude, float degrees, bool within) {
+        std::vector<std::string> names;
+        for (int column = 0; column < 16; ++column)
+            for (int row = 0; row < 8; ++row) {
+                // Pictures count their rows from the north.
+                const engine::Vector3 center = tileCenter(LEVEL, column, 7 - row);
+                const float cosine = glm::dot(center, utils::CoordinateToWorldConverter::createPoint(longitude, 0));
+                if ((cosine > std::cos(degrees * engine::DEGREES_TO_RADIANS)) == within &&
+                    textures.color.loaded->contains(name(column, row)))
+                    names.push_back(name(column, row));
+            }
+        return names;
+    };
+    // Half of the tiles lie within a quarter turn.
+    ASSERT_TRUE(runUntil([&] { return loaded(0, 90, true).size() == 64; }));
+    runFrames(5);
+    const std::vector<std::string> far = loaded(0, 120, false);
+    EXPECT_TRUE(far.empty()) << far.size() << " of the far side, such as " << far.front();
+
+    lookAt(180);
+    EXPECT_TRUE(runUntil([&] { return loaded(180, 90, true).size() == 64; }));
+    EXPECT_EQ(loaded(0, 60, true), std::vector<std::string>()) << "The side turned away";
 }
 
 TEST_F(TileTexturesTest, AGreyPictureTakesThePlaceOfTheThirdChannel) {
