@@ -1,5 +1,9 @@
 #pragma once
 
+#include <glm/common.hpp>
+
+#include <span>
+
 #include "engine/geometry/math.h"
 
 namespace engine {
@@ -33,6 +37,13 @@ struct Bounds {
 
     Vector3 size() const { return max - min; }
     Vector3 center() const { return (min + max) * 0.5f; }
+
+    /// Empty, at the origin, for no point.
+    static Bounds around(std::span<const Vector3> points) {
+        Bounds bounds = points.empty() ? Bounds() : Bounds{points.front(), points.front()};
+        for (const Vector3& point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        return bounds;
+    }
 };
 
 struct Ray {

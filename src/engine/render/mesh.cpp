@@ -1,7 +1,5 @@
 #include "engine/render/mesh.h"
 
-#include <glm/common.hpp>
-
 #include <algorithm>
 
 #include "core/errors.h"
@@ -32,8 +30,7 @@ void Mesh::dropChannels() const {
 
 void Mesh::setVertices(std::vector<Vector3> vertices) {
     replace(_vertices, vertices);
-    _bounds = _vertices.empty() ? Bounds() : Bounds{_vertices.front(), _vertices.front()};
-    for (const Vector3& vertex : _vertices) _bounds = {glm::min(_bounds.min, vertex), glm::max(_bounds.max, vertex)};
+    _bounds = Bounds::around(_vertices);
 }
 
 void Mesh::setNormals(std::vector<Vector3> normals) {

@@ -38,7 +38,10 @@ public:
     /// Three indices for each.
     void setTriangles(std::vector<int> triangles);
 
+    /// Those of the vertices, unless set since: a mesh of a part of a larger shape may take the whole shape's, so as to
+    /// be sorted among other meshes as the whole would be.
     const Bounds& bounds() const { return _bounds; }
+    void setBounds(const Bounds& bounds) { _bounds = bounds; }
     bool isConsistent() const;
 
 private:
@@ -48,6 +51,10 @@ private:
         GpuName layout;
         GpuName vertices;
         GpuName indices;
+        /// Of an upload in pieces.
+        size_t verticesSent = 0;
+        size_t indicesSent = 0;
+        bool whole = false;
         bool refused = false;
     };
 

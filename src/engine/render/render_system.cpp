@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -40,6 +41,8 @@ constexpr int FRAMES_TO_REST = 30;
 
 /// Of textures preloaded in one frame; a software rasteriser copies some hundred thousand in a millisecond.
 constexpr std::int64_t PRELOADED_PIXELS_PER_FRAME = 600'000;
+/// Of meshes preloaded in one frame.
+constexpr size_t PRELOADED_MESH_BYTES_PER_FRAME = 4 << 20;
 
 std::shared_ptr<const Mesh> oneTriangle() {
     auto mesh = std::make_shared<Mesh>();
@@ -241,6 +244,11 @@ struct RenderSystem::State {
             pixels += size;
             preloadedLarge |= size > PRELOADED_PIXELS_PER_FRAME;
         }
+        for (size_t bytes = 0; !meshPreloads.empty() && bytes < PRELOADED_MESH_BYTES_PER_FRAME;) {
+            const std::shared_ptr<const Mesh> mesh = meshPreloads.front().lock();
+            if (mesh) bytes += graphics->device.upload(*mesh, PRELOADED_MESH_BYTES_PER_FRAME - bytes);
+            if (!mesh || Device::holds(*mesh)) meshPreloads.pop_front();
+        }
     }
 
     void drawCameras() {
@@ -285,6 +293,7 @@ struct RenderSystem::State {
     /// While the overlays still cover the screen: the number of the camera drawn alone, from 1, or 0 for none.
     size_t cameraAlone = 0;
     std::deque<std::shared_ptr<const Texture>> preloads;
+    std::deque<std::weak_ptr<const Mesh>> meshPreloads;
     Handle<DirectionalLight> light;
     FrameStatistics lastFrame;
     std::uint64_t drawnRevision = 0;
@@ -380,6 +389,17 @@ void RenderSystem::preload(std::shared_ptr<const Texture> texture) {
 
 int RenderSystem::preloading() const {
     return static_cast<int>(_state->preloads.size());
+}
+
+void RenderSystem::preload(const std::shared_ptr<const Mesh>& mesh) {
+    core::required(mesh, "The mesh");
+    if (hasSurface() && !Device::holds(*mesh)) _state->meshPreloads.push_back(mesh);
+}
+
+bool RenderSystem::preloading(const Mesh& mesh) const {
+    return std::ranges::any_of(_state->meshPreloads, [&](const std::weak_ptr<const Mesh>& waiting) {
+        return waiting.lock().get() == &mesh && !Device::holds(mesh);
+    });
 }
 
 void RenderSystem::invalidate() {

@@ -92,6 +92,11 @@ public:
     void preload(std::shared_ptr<const Texture> texture);
     /// Of the textures given to `preload` that the graphics side has not taken yet.
     int preloading() const;
+    /// The same for a mesh, a few megabytes of it in each frame, so that no frame stalls on a large one. One that is
+    /// let go meanwhile is passed over, and one that is drawn meanwhile is taken whole.
+    void preload(const std::shared_ptr<const Mesh>& mesh);
+    /// Whether the graphics side has yet to take all of a mesh given to `preload`.
+    bool preloading(const Mesh& mesh) const;
     /// Has the next frame drawn, as when a window has lost its picture.
     void invalidate();
     /// Nothing is drawn while paused; what changes meanwhile is drawn afterwards.

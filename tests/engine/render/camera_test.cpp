@@ -11,6 +11,42 @@ namespace {
 using CameraArithmetic = support::EngineTest;
 using Cameras = Stage;
 
+/// A pixel's square each, with channels of their own, over the middle of the stage: some pieces of an upload's worth
+/// of vertices a layer, each layer drawn over the last.
+std::shared_ptr<Mesh> pixelSquares(MeshOptions options, int layers = 1) {
+    auto mesh = std::make_shared<Mesh>(options);
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv, uv2;
+    std::vector<int> triangles;
+    for (int layer = 0; layer < layers; ++layer)
+        for (int y = -40; y < 40; ++y)
+            for (int x = -80; x < 80; ++x) {
+                const int first = static_cast<int>(vertices.size());
+                for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+                    vertices.emplace_back(Vector2(x, y) + corner, 0);
+                    uv.emplace_back((x + 80) / 160.f, (y + 40) / 80.f);
+                    normals.emplace_back((x + y) % 2 ? 1 : 0, 0, 0);
+                    uv2.emplace_back(0, 1);
+                }
+                for (const int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + corner);
+            }
+    mesh->setVertices(std::move(vertices));
+    mesh->setNormals(std::move(normals));
+    mesh->setUv(std::move(uv));
+    mesh->setUv2(std::move(uv2));
+    mesh->setTriangles(std::move(triangles));
+    return mesh;
+}
+
+/// Shows a mesh's channels as colours.
+constexpr std::string_view CHANNELS_SHADER = R"(
+    varying vec4 seen;
+    #ifdef VERTEX
+    void main() { seen = vec4(uv, normal.x, uv2.y); gl_Position = _ObjectToClip * vec4(position, 1.0); }
+    #else
+    void main() { pixel = vec4(seen.xyz, 1.0) * seen.w; }
+    #endif)";
+
 TEST_F(CameraArithmetic, ProjectsAndPicksWithinItsViewportWithoutGraphics) {
     SceneObject& object = root().addChild();
     auto& camera = object.add<Camera>({._fieldOfView = 90, ._viewport = {0.5f, 0, 0.5f, 1}});
@@ -90,44 +126,14 @@ TEST_F(Cameras, GiveShadersTheirValuesTexturesAndLight) {
 }
 
 TEST_F(Cameras, DrawAMeshThatLetsGoOfItsChannelsAsTheyDrawAReadableOne) {
-    writeResource("shaders/channels.glsl", R"(
-        varying vec4 seen;
-        #ifdef VERTEX
-        void main() { seen = vec4(uv, normal.x, uv2.y); gl_Position = _ObjectToClip * vec4(position, 1.0); }
-        #else
-        void main() { pixel = vec4(seen.xyz, 1.0) * seen.w; }
-        #endif)");
-    flatCamera();
-    // A pixel's square each, some pieces of an upload's worth of vertices, each with channels of its own.
-    const auto squares = [](MeshOptions options) {
-        auto mesh = std::make_shared<Mesh>(options);
-        std::vector<Vector3> vertices, normals;
-        std::vector<Vector2> uv, uv2;
-        std::vector<int> triangles;
-        for (int y = -40; y < 40; ++y)
-            for (int x = -80; x < 80; ++x) {
-                const int first = static_cast<int>(vertices.size());
-                for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-                    vertices.emplace_back(Vector2(x, y) + corner, 0);
-                    uv.emplace_back((x + 80) / 160.f, (y + 40) / 80.f);
-                    normals.emplace_back((x + y) % 2 ? 1 : 0, 0, 0);
-                    uv2.emplace_back(0, 1);
-                }
-                for (const int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + corner);
-            }
-        mesh->setVertices(std::move(vertices));
-        mesh->setNormals(std::move(normals));
-        mesh->setUv(std::move(uv));
-        mesh->setUv2(std::move(uv2));
-        mesh->setTriangles(std::move(triangles));
-        return mesh;
-    };
+    writeResource("shaders/channels.glsl", CHANNELS_SHADER);
     const auto material = std::make_shared<Material>(Shader{"channels"});
-    auto& renderer = at({0, 0, 0}).add<MeshRenderer>({squares({}), material});
+    flatCamera();
+    auto& renderer = at({0, 0, 0}).add<MeshRenderer>({pixelSquares({}), material});
     const Bitmap readable = draw();
     ASSERT_NE(inkBounds(), Rect());
 
-    const auto unreadable = squares({.readable = false});
+    const auto unreadable = pixelSquares({.readable = false});
     renderer.setMesh(unreadable);
     EXPECT_EQ(draw(), readable);
     EXPECT_THROW(unreadable->vertices(), core::InvalidOperationError);
@@ -316,6 +322,39 @@ TEST_F(Cameras, TakePreloadedTexturesAFewAFrameAndShowThemTheRightWayUp) {
     EXPECT_TRUE(shows(50, 75, RED));
     EXPECT_TRUE(shows(50, 25, BLUE));
     EXPECT_EQ(renderer().resourceCounts().textures - before, 6);
+}
+
+TEST_F(Cameras, TakeAPreloadedMeshAFewMegabytesAFrameAndDrawItAsOneTakenAtOnce) {
+    writeResource("shaders/channels.glsl", CHANNELS_SHADER);
+    const auto material = std::make_shared<Material>(Shader{"channels"});
+    flatCamera();
+    auto& drawn = at({0, 0, 0}).add<MeshRenderer>({pixelSquares({}), material});
+    const Bitmap atOnce = draw();
+
+    // Some ten megabytes.
+    const auto preloaded = pixelSquares({.readable = false}, 4);
+    drawn.setEnabled(false);
+    drawn.setMesh(preloaded);
+    renderer().preload(preloaded);
+    EXPECT_TRUE(renderer().preloading(*preloaded));
+    runFrames();
+    EXPECT_TRUE(renderer().preloading(*preloaded)) << "a piece is taken in a frame";
+    EXPECT_TRUE(runUntil([&] { return !renderer().preloading(*preloaded); }));
+    EXPECT_THROW(preloaded->vertices(), core::InvalidOperationError) << "let go once it is whole";
+    drawn.setEnabled(true);
+    EXPECT_EQ(draw(), atOnce);
+
+    // One drawn before it is whole is taken whole, and one let go is passed over.
+    const auto drawnEarly = pixelSquares({.readable = false}, 4);
+    auto unwanted = pixelSquares({.readable = false}, 4);
+    renderer().preload(drawnEarly);
+    renderer().preload(unwanted);
+    runFrames();
+    ASSERT_TRUE(renderer().preloading(*drawnEarly));
+    unwanted.reset();
+    drawn.setMesh(drawnEarly);
+    EXPECT_EQ(draw(), atOnce);
+    EXPECT_FALSE(renderer().preloading(*drawnEarly));
 }
 
 TEST_F(Cameras, RunAPostEffectOnlyWhenTheirOwnPictureChangesAndItIsWanted) {

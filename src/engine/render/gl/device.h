@@ -74,6 +74,11 @@ public:
 
     /// False when it was there already.
     bool upload(const Texture& texture, int unit);
+    /// Sends some `bytes` more of the mesh, or the rest, and gives how many it sent. Once it is whole, a mesh that is
+    /// not readable lets go of its channels.
+    size_t upload(const Mesh& mesh, size_t bytes);
+    /// Whether the mesh is whole on this side, or has nothing to draw.
+    static bool holds(const Mesh& mesh);
     /// Replaces a part of a texture that was made without content, by RGBA rows from the bottom up.
     void write(const Texture& texture, int x, int y, const Bitmap& rows);
     /// A target with depth whose picture is bound for the screen. Where the driver allows, its bytes and rows lie as
@@ -109,7 +114,6 @@ private:
     void makeFramebuffer(RenderTexture& target);
     /// False when there is nothing to draw.
     bool bind(const Mesh& mesh);
-    void upload(const Mesh& mesh);
     void stream(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices);
 
     std::shared_ptr<GpuName::Ledger> _ledger;

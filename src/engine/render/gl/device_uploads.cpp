@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "engine/platform/console.h"
@@ -111,23 +112,21 @@ void Device::makeFramebuffer(RenderTexture& target) {
 }
 
 bool Device::bind(const Mesh& mesh) {
-    if (mesh._indexCount == 0 || mesh._gpu.refused) return false;
-    if (mesh._gpu.layout) {
+    if (mesh._indexCount == 0) return false;
+    if (mesh._gpu.whole)
         glBindVertexArray(mesh._gpu.layout.id());
-    } else if (mesh.isConsistent()) {
-        upload(mesh);
-    } else {
-        mesh._gpu.refused = true;
-        console::error("A mesh is not drawn : its channels and triangles do not match its vertices");
-    }
+    else
+        upload(mesh, SIZE_MAX);
     return !mesh._gpu.refused;
 }
 
-void Device::upload(const Mesh& mesh) {
-    mesh._gpu = {make(GpuKind::VertexArray), make(GpuKind::Buffer), make(GpuKind::Buffer)};
-    glBindVertexArray(mesh._gpu.layout.id());
-    glBindBuffer(GL_ARRAY_BUFFER, mesh._gpu.vertices.id());
+bool Device::holds(const Mesh& mesh) {
+    return mesh._indexCount == 0 || mesh._gpu.whole || mesh._gpu.refused;
+}
 
+size_t Device::upload(const Mesh& mesh, size_t bytes) {
+    Mesh::Uploaded& gpu = mesh._gpu;
+    if (holds(mesh)) return 0;
     // Interleaved, so that the offsets do not depend on the number of vertices: a software rasteriser compiles the
     // vertex shader anew for each set of offsets.
     const auto channels = [&mesh](auto visit) {
@@ -135,30 +134,60 @@ void Device::upload(const Mesh& mesh) {
     };
     size_t stride = 0;
     channels([&](Attribute, const auto& channel) { stride += sizeof(channel.front()); });
-    size_t offset = 0;
-    channels([&](Attribute attribute, const auto& channel) {
-        setAttribute(attribute, channel.front().length(), GL_FLOAT, stride, offset);
-        offset += sizeof(channel.front());
-    });
+    const size_t count = mesh._vertices.size();
+    const std::span<const int> indices(mesh._triangles);
+
+    if (gpu.layout) {
+        glBindVertexArray(gpu.layout.id());
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.id());
+    } else {
+        if (!mesh.isConsistent()) {
+            gpu.refused = true;
+            console::error("A mesh is not drawn : its channels and triangles do not match its vertices");
+            return 0;
+        }
+        gpu.layout = make(GpuKind::VertexArray);
+        gpu.vertices = make(GpuKind::Buffer);
+        gpu.indices = make(GpuKind::Buffer);
+        glBindVertexArray(gpu.layout.id());
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.id());
+        size_t offset = 0;
+        channels([&](Attribute attribute, const auto& channel) {
+            setAttribute(attribute, channel.front().length(), GL_FLOAT, stride, offset);
+            offset += sizeof(channel.front());
+        });
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stride * count), nullptr, GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.id());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), nullptr, GL_STATIC_DRAW);
+    }
 
     // A piece at a time, so that a large mesh is not held twice over on this side.
-    const size_t count = mesh._vertices.size();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stride * count), nullptr, GL_STATIC_DRAW);
-    constexpr size_t PIECE = 16384;  // Vertices.
-    std::vector<std::byte> piece(stride * std::min(count, PIECE));
-    for (size_t first = 0; first < count; first += PIECE) {
-        const size_t size = std::min(PIECE, count - first);
-        offset = 0;
+    constexpr size_t PIECE = 16384;  // Vertices, or indices.
+    size_t sent = 0;
+    std::vector<std::byte> piece;
+    for (; gpu.verticesSent < count && sent < bytes; gpu.verticesSent += PIECE) {
+        const size_t first = gpu.verticesSent, size = std::min(PIECE, count - first);
+        piece.resize(stride * size);
+        size_t offset = 0;
         channels([&](Attribute, const auto& channel) {
             for (size_t i = 0; i < size; ++i)
                 std::memcpy(&piece[i * stride + offset], &channel[first + i], sizeof(channel[i]));
             offset += sizeof(channel.front());
         });
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * stride), static_cast<GLsizeiptr>(size * stride),
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * stride), static_cast<GLsizeiptr>(piece.size()),
                         piece.data());
+        sent += piece.size();
     }
-    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh._gpu.indices, std::as_bytes(std::span(mesh._triangles)), GL_STATIC_DRAW);
-    mesh.dropChannels();
+    for (; gpu.indicesSent < indices.size() && sent < bytes; gpu.indicesSent += 4 * PIECE) {
+        const auto part =
+            std::as_bytes(indices.subspan(gpu.indicesSent, std::min(4 * PIECE, indices.size() - gpu.indicesSent)));
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(gpu.indicesSent * sizeof(int)),
+                        static_cast<GLsizeiptr>(part.size()), part.data());
+        sent += part.size();
+    }
+    gpu.whole = gpu.verticesSent >= count && gpu.indicesSent >= indices.size();
+    if (gpu.whole) mesh.dropChannels();
+    return sent;
 }
 
 void Device::stream(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices) {

@@ -36,6 +36,16 @@ std::vector<engine::Vector3> withoutBacktracks(const std::vector<engine::Vector3
     return kept;
 }
 
+engine::Bounds boundsOf(const std::vector<std::vector<engine::Vector3>>& lines) {
+    std::vector<engine::Vector3> corners;
+    for (const auto& line : lines) {
+        if (line.empty()) continue;
+        const engine::Bounds bounds = engine::Bounds::around(line);
+        corners.insert(corners.end(), {bounds.min, bounds.max});
+    }
+    return engine::Bounds::around(corners);
+}
+
 }  // namespace
 
 TaskPtr<> FootprintLinesView::getTask(const model::FootprintPtr& footprint) {
@@ -51,12 +61,38 @@ void FootprintLinesView::setLinesMesh(OutlineLevels&& levels) {
     std::vector<utils::MeshLevel> meshes;
     for (OutlineLevel& level : levels.levels) {
         const auto lines = std::make_shared<const std::vector<std::vector<engine::Vector3>>>(std::move(level.lines));
-        meshes.push_back({level.level, nullptr, [lines] { return builderOf(*lines).buildMesh({.readable = false}); }});
+        meshes.push_back({level.level, nullptr,
+                          [lines](const utils::GlobeCap& around) {
+                              auto mesh = builderOf(within(*lines, around)).buildMesh({.readable = false});
+                              mesh->setBounds(boundsOf(*lines));
+                              return mesh;
+                          },
+                          true});
     }
     meshes.back() = {meshes.back().level, std::move(levels.coarsest).buildMesh({.readable = false})};
     const auto material = core::required(_lineMaterial, "The outline's material").copy();
     object().get<utils::LineMesh>().setup(meshes.back().mesh, material, _lineWidth.getLineWidth());
     utils::MeshLevels::of(object()).setLevels(std::move(meshes));
+}
+
+std::vector<std::vector<engine::Vector3>> FootprintLinesView::within(
+    const std::vector<std::vector<engine::Vector3>>& lines, const utils::GlobeCap& around) {
+    if (around.whole()) return lines;
+    std::vector<std::vector<engine::Vector3>> kept;
+    for (const auto& line : lines) {
+        // Each stretch that has a point on the ground, with the points on either side, so that its ends reach out.
+        size_t begin = 0;
+        while (begin < line.size()) {
+            while (begin < line.size() && !around.holds(line[begin])) ++begin;
+            if (begin == line.size()) break;
+            size_t end = begin;
+            while (end < line.size() && around.holds(line[end])) ++end;
+            kept.emplace_back(line.begin() + static_cast<std::ptrdiff_t>(begin > 0 ? begin - 1 : 0),
+                              line.begin() + static_cast<std::ptrdiff_t>(std::min(end + 1, line.size())));
+            begin = end;
+        }
+    }
+    return kept;
 }
 
 LineMeshBuilder FootprintLinesView::createLinesMesh(const model::Footprint& footprint) {

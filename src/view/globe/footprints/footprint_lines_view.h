@@ -10,6 +10,7 @@
 #include "model/satellites/footprint.h"
 #include "view/globe/lines/dpi_dependent_line_width.h"
 #include "view/globe/lines/line_mesh_builders.h"
+#include "view/globe/lines/mesh_levels.h"
 
 namespace engine {
 class Material;
@@ -54,6 +55,9 @@ public:
     /// The ring on the globe, without the points that no one could tell from the line between their neighbours.
     static std::vector<engine::Vector3> createPolygon(const model::Polygon& polygon);
     static engine::Vector3 createPoint(model::Coordinate coordinate);
+    /// The stretches of the lines on the ground, each with the next point on either side.
+    static std::vector<std::vector<engine::Vector3>> within(const std::vector<std::vector<engine::Vector3>>& lines,
+                                                            const utils::GlobeCap& around);
     static utils::LineMeshBuilder builderOf(const std::vector<std::vector<engine::Vector3>>& lines);
 
 private:

@@ -2,8 +2,10 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "core/errors.h"
 #include "engine/render/material.h"
@@ -14,6 +16,7 @@
 #include "services/geometry/footprint_utils.h"
 #include "services/geometry/line_levels.h"
 #include "services/geometry/line_simplifier.h"
+#include "view/globe/coordinate_to_world_converter.h"
 #include "view/globe/lines/mesh_levels.h"
 #include "view/globe/lines/surface_points.h"
 
@@ -130,6 +133,81 @@ std::vector<Vector2> gridPointsInside(const model::Polygon& polygon, float step)
     return points;
 }
 
+/// A box of the map, in longitudes and latitudes.
+struct MapBox {
+    Vector2 min{0};
+    Vector2 max{0};
+
+    bool holds(Vector2 point) const {
+        return glm::all(glm::lessThanEqual(min, point) && glm::lessThanEqual(point, max));
+    }
+    bool runsAlongASide(Vector2 from, Vector2 to) const {
+        for (int axis = 0; axis < 2; ++axis)
+            if (from[axis] == to[axis] && (from[axis] == min[axis] || from[axis] == max[axis])) return true;
+        return false;
+    }
+};
+
+/// The box round the ground, where the ring lies, or none where it would reach a pole or half round the world.
+std::optional<MapBox> boxAround(const utils::GlobeCap& ground, const std::vector<Vector2>& ring) {
+    if (ground.whole() || ring.empty() || ground.radians >= engine::PI / 2) return std::nullopt;
+    const model::Coordinate centre = utils::CoordinateToWorldConverter::toCoordinate(ground.centre);
+    const float across = std::sin(ground.radians) / std::cos(centre.latitude * engine::DEGREES_TO_RADIANS);
+    const auto [west, east] = std::ranges::minmax(ring, {}, [](Vector2 point) { return point.x; });
+    if (across >= 1 || east.x - west.x > 180) return std::nullopt;
+    // A ring that runs on past 180° meets the box a turn round.
+    const float turn = 360 * std::rint(((west.x + east.x) / 2 - centre.longitude) / 360);
+    const Vector2 middle = centre.toVector2() + Vector2(turn, 0);
+    const Vector2 half(std::asin(across) * engine::RADIANS_TO_DEGREES, ground.radians * engine::RADIANS_TO_DEGREES);
+    return MapBox{middle - half, middle + half};
+}
+
+/// The ring where it lies on the near side of a line of the map, along `axis`. Where it leaves and comes back, it
+/// runs along the line between, which bounds nothing.
+std::vector<Vector2> cut(const std::vector<Vector2>& ring, int axis, float bound, float side) {
+    std::vector<Vector2> kept;
+    const auto inside = [&](Vector2 point) { return (point[axis] - bound) * side <= 0; };
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vector2 from = ring[i == 0 ? ring.size() - 1 : i - 1];
+        const Vector2 to = ring[i];
+        if (inside(from) != inside(to)) {
+            Vector2 crossing = glm::mix(from, to, (bound - from[axis]) / (to[axis] - from[axis]));
+            crossing[axis] = bound;
+            kept.push_back(crossing);
+        }
+        if (inside(to)) kept.push_back(to);
+    }
+    return kept;
+}
+
+/// Along the box's sides, in steps of the grid, so that it bends with the globe there too.
+std::vector<Vector2> within(std::vector<Vector2> ring, const MapBox& box, float step) {
+    for (int axis = 0; axis < 2; ++axis) ring = cut(cut(ring, axis, box.min[axis], -1), axis, box.max[axis], 1);
+    std::vector<Vector2> bent;
+    std::vector<model::Coordinate> side;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vector2 from = ring[i];
+        const Vector2 to = ring[(i + 1) % ring.size()];
+        if (!box.runsAlongASide(from, to)) {
+            bent.push_back(from);
+            continue;
+        }
+        side.clear();
+        addLine({from.x, from.y}, {to.x, to.y}, step, side);
+        for (const model::Coordinate point : side) bent.push_back(point.toVector2());
+    }
+    return bent;
+}
+
+engine::Bounds globeBounds(const std::vector<Vector2>& ring, const std::vector<Vector2>& inner) {
+    std::vector<engine::Vector3> points;
+    points.reserve(ring.size() + inner.size());
+    for (const auto* list : {&ring, &inner})
+        for (const Vector2 point : *list)
+            points.push_back(utils::CoordinateToWorldConverter::createPoint(point.x, point.y));
+    return engine::Bounds::around(points);
+}
+
 }  // namespace
 
 void requireOnGlobe(const model::Polygon& polygon) {
@@ -159,9 +237,16 @@ MeshBuilder::MeshBuilder(int vertexCount, int triangleCount, bool useUvs)
     if (useUvs) uvs.emplace(vertexCount);
 }
 
-std::shared_ptr<engine::Mesh> MeshBuilder::createMesh(engine::MeshOptions options) const {
+std::shared_ptr<engine::Mesh> MeshBuilder::createMesh(engine::MeshOptions options) const& {
+    return MeshBuilder(*this).createMesh(options);
+}
+
+std::shared_ptr<engine::Mesh> MeshBuilder::createMesh(engine::MeshOptions options) && {
     auto mesh = std::make_shared<engine::Mesh>(options);
-    populateMesh(*mesh);
+    mesh->setVertices(std::exchange(vertices, {}));
+    if (uvs) mesh->setUv(*std::exchange(uvs, std::nullopt));
+    mesh->setTriangles(std::exchange(indices, {}));
+    if (bounds) mesh->setBounds(*bounds);
     return mesh;
 }
 
@@ -169,12 +254,15 @@ void MeshBuilder::populateMesh(engine::Mesh& mesh) const {
     mesh.setVertices(vertices);
     if (uvs) mesh.setUv(*uvs);
     mesh.setTriangles(indices);
+    if (bounds) mesh.setBounds(*bounds);
 }
 
-MeshBuilder FootprintSurface::buildMesh(const model::Polygon& polygon, int level, int tesselationCount) {
+MeshBuilder FootprintSurface::buildMesh(const model::Polygon& polygon, int level, int tesselationCount,
+                                        const utils::GlobeCap& ground) {
     requireOnGlobe(polygon);
     // The same points as the outline, which makes the edges meet.
-    return fill(model::Polygon(kav::utils::LineSimplifier::simplify(polygon.coordinates)), level, tesselationCount);
+    return fill(model::Polygon(kav::utils::LineSimplifier::simplify(polygon.coordinates)), level, tesselationCount,
+                ground);
 }
 
 std::vector<SurfaceLevel> FootprintSurface::buildMeshes(const model::Polygon& polygon, int level,
@@ -183,25 +271,35 @@ std::vector<SurfaceLevel> FootprintSurface::buildMeshes(const model::Polygon& po
     std::vector<SurfaceLevel> levels;
     for (kav::utils::LinesAtLevel& outline : kav::utils::LineLevels::levelsOf(std::span(&polygon, 1)))
         levels.push_back(
-            {outline.level, fill(model::Polygon(std::move(outline.lines.front())), level, tesselationCount)});
+            {outline.level, fill(model::Polygon(std::move(outline.lines.front())), level, tesselationCount, {})});
     return levels;
 }
 
 SurfaceLevels FootprintSurface::buildLevels(const model::Polygon& polygon, int level, int tesselationCount) {
     requireOnGlobe(polygon);
     SurfaceLevels levels{kav::utils::LineLevels::levelsOf(std::span(&polygon, 1)), {}, level, tesselationCount};
-    levels.coarsest = fill(model::Polygon(levels.outlines.back().lines.front()), level, tesselationCount);
+    levels.coarsest = fill(model::Polygon(levels.outlines.back().lines.front()), level, tesselationCount, {});
     return levels;
 }
 
-MeshBuilder FootprintSurface::fill(const model::Polygon& outline, int level, int tesselationCount) {
+MeshBuilder FootprintSurface::fill(const model::Polygon& outline, int level, int tesselationCount,
+                                   const utils::GlobeCap& ground) {
     const float step = 360 / static_cast<float>(2 << level) / static_cast<float>(tesselationCount);
     const std::optional<model::Polygon> cap = roundPole(outline, step);
     const model::Polygon plane = cap ? *cap : withoutJumps(outline);
     std::vector<Vector2> ring;
     ring.reserve(plane.coordinates.size());
     for (const model::Coordinate coordinate : plane.coordinates) ring.push_back(coordinate.toVector2());
-    return convertMesh(engine::triangulate(ring, gridPointsInside(plane, step)));
+    std::vector<Vector2> inner = gridPointsInside(plane, step);
+    const std::optional<MapBox> box = cap ? std::nullopt : boxAround(ground, ring);
+    if (!box) return convertMesh(engine::triangulate(ring, inner));
+
+    // A part keeps the bounds of the whole, so that it is drawn among other surfaces as the whole would be.
+    const engine::Bounds whole = globeBounds(ring, inner);
+    std::erase_if(inner, [&](Vector2 point) { return !box->holds(point); });
+    MeshBuilder part = convertMesh(engine::triangulate(within(std::move(ring), *box, step), inner));
+    part.bounds = whole;
+    return part;
 }
 
 MeshBuilder FootprintSurface::convertMesh(const engine::Triangulation& triangulation) {
@@ -227,9 +325,11 @@ void FootprintSurface::setup(const SurfaceLevels& levels, engine::Color color) {
     std::vector<utils::MeshLevel> meshes;
     for (const kav::utils::LinesAtLevel& outline : levels.outlines) {
         const auto ring = std::make_shared<const model::Polygon>(outline.lines.front());
-        meshes.push_back({outline.level, nullptr, [ring, level = levels.level, count = levels.tesselationCount] {
-                              return fill(*ring, level, count).createMesh({.readable = false});
-                          }});
+        meshes.push_back({outline.level, nullptr,
+                          [ring, level = levels.level, count = levels.tesselationCount](const utils::GlobeCap& ground) {
+                              return fill(*ring, level, count, ground).createMesh({.readable = false});
+                          },
+                          true});
     }
     meshes.back() = {meshes.back().level, levels.coarsest.createMesh({.readable = false})};
     show(std::move(meshes), color);

@@ -9,14 +9,11 @@
 #include "engine/scene/component.h"
 #include "model/satellites/footprint.h"
 #include "services/geometry/line_levels.h"
+#include "view/globe/lines/mesh_levels.h"
 
 namespace engine {
 struct Triangulation;
 }  // namespace engine
-
-namespace kav::view::utils {
-struct MeshLevel;
-}  // namespace kav::view::utils
 
 namespace kav::view::orbitalPage::footprints {
 
@@ -35,8 +32,12 @@ struct MeshBuilder {
     std::vector<engine::Vector3> vertices;
     std::optional<std::vector<engine::Vector2>> uvs;
     std::vector<int> indices;
+    /// Of a larger shape, of which it holds a part.
+    std::optional<engine::Bounds> bounds;
 
-    std::shared_ptr<engine::Mesh> createMesh(engine::MeshOptions options = {}) const;
+    std::shared_ptr<engine::Mesh> createMesh(engine::MeshOptions options = {}) const&;
+    /// Hands its lists over, so that a large surface is not held twice while its mesh is made.
+    std::shared_ptr<engine::Mesh> createMesh(engine::MeshOptions options = {}) &&;
     void populateMesh(engine::Mesh& mesh) const;
 };
 
@@ -60,7 +61,10 @@ struct SurfaceLevels {
 class FootprintSurface final : public engine::Component {
 public:
     /// Fills the ring with the vertices of the earth's own grid, so that it bends as the earth does. For any thread.
-    static MeshBuilder buildMesh(const model::Polygon& polygon, int level, int tesselationCount);
+    /// Given less than the whole globe, it fills only a box of the map round that ground, and keeps the bounds of the
+    /// whole; but all of a ring round a pole.
+    static MeshBuilder buildMesh(const model::Polygon& polygon, int level, int tesselationCount,
+                                 const utils::GlobeCap& ground = {});
     /// The same at each level of detail that needs a mesh of its own, finest first.
     static std::vector<SurfaceLevel> buildMeshes(const model::Polygon& polygon, int level, int tesselationCount);
     /// The outline at each of those levels, and the coarsest filled.
@@ -74,7 +78,8 @@ public:
 
 private:
     /// An outline already simplified.
-    static MeshBuilder fill(const model::Polygon& outline, int level, int tesselationCount);
+    static MeshBuilder fill(const model::Polygon& outline, int level, int tesselationCount,
+                            const utils::GlobeCap& ground);
     void show(std::vector<utils::MeshLevel> levels, engine::Color color);
 };
 

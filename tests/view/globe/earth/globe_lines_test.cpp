@@ -1,6 +1,8 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -24,8 +26,26 @@ namespace {
 
 using namespace engine;
 using namespace orbitalPage;
-using GlobeLinesTest = support::EngineTest;
-using LinePictureTest = support::PictureTest;
+template <class Test>
+class GlobeCameraTest : public Test {
+protected:
+    /// Puts the globe camera that far from the globe's centre, and gives the level of detail that it wants there.
+    int lookFrom(float distance) {
+        if (!_eye) {
+            _eye = &this->root().addChild("camera");
+            _eye->add<Camera>({._fieldOfView = 50});
+        }
+        _eye->transform().setLocalPosition({0, 0, -distance});
+        _eye->transform().lookAt(Vector3(0));
+        this->runFrames();
+        return kav::utils::LineLevels::levelFor(utils::MeshLevels::pixelDegrees(*_eye->find<Camera>()));
+    }
+
+private:
+    SceneObject* _eye = nullptr;
+};
+using GlobeLinesTest = GlobeCameraTest<support::EngineTest>;
+using LinePictureTest = GlobeCameraTest<support::PictureTest>;
 
 std::string bordersFile(std::int32_t count, const std::vector<float>& numbers) {
     return std::string(reinterpret_cast<const char*>(&count), sizeof count) +
@@ -117,14 +137,6 @@ TEST_F(GlobeLinesTest, AShapeIsDrawnInTheDetailThatItsPixelsOnTheGroundShow) {
 }
 
 TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarAgain) {
-    SceneObject& eye = root().addChild("camera");
-    const auto& camera = eye.add<Camera>({._fieldOfView = 50});
-    const auto lookFrom = [&](float distance) {
-        eye.transform().setLocalPosition({0, 0, -distance});
-        eye.transform().lookAt(Vector3(0));
-        runFrames();
-        return kav::utils::LineLevels::levelFor(utils::MeshLevels::pixelDegrees(camera));
-    };
     const int near = lookFrom(1.1f), middle = lookFrom(1.5f), far = lookFrom(3);
     ASSERT_LT(near, middle);
     ASSERT_LT(middle, far);
@@ -133,7 +145,7 @@ TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarA
     const auto& drawn = shape.add<MeshRenderer>().mesh();
     int made = 0;
     const auto maker = [&made] {
-        return [&made] {
+        return [&made](const utils::GlobeCap&) {
             ++made;
             return std::make_shared<Mesh>();
         };
@@ -165,12 +177,7 @@ TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarA
 }
 
 TEST_F(GlobeLinesTest, TheNextFinerMeshIsBegunOnlyOnceTheLastHasBeenDrawn) {
-    SceneObject& eye = root().addChild("camera");
-    const auto& camera = eye.add<Camera>({._fieldOfView = 50});
-    eye.transform().setLocalPosition({0, 0, -1.1f});
-    eye.transform().lookAt(Vector3(0));
-    runFrames();
-    const int near = kav::utils::LineLevels::levelFor(utils::MeshLevels::pixelDegrees(camera));
+    const int near = lookFrom(1.1f);
 
     // A make that has begun holds a copy of its shape's token.
     struct Shape {
@@ -187,8 +194,9 @@ TEST_F(GlobeLinesTest, TheNextFinerMeshIsBegunOnlyOnceTheLastHasBeenDrawn) {
         SceneObject& object = root().addChild("shape");
         object.add<MeshRenderer>();
         auto& levels = object.add<utils::MeshLevels>();
-        levels.setLevels({{near, nullptr, [token = shape.token] { return std::make_shared<Mesh>(); }},
-                          {near + 4, std::make_shared<Mesh>()}});
+        levels.setLevels(
+            {{near, nullptr, [token = shape.token](const utils::GlobeCap&) { return std::make_shared<Mesh>(); }},
+             {near + 4, std::make_shared<Mesh>()}});
         shape.levels = &levels;
     }
     ASSERT_NE(shapes[0].begun(), shapes[1].begun());
@@ -202,6 +210,124 @@ TEST_F(GlobeLinesTest, TheNextFinerMeshIsBegunOnlyOnceTheLastHasBeenDrawn) {
     runFrames();
     EXPECT_TRUE(second.begun());
     EXPECT_TRUE(runUntil([&] { return second.drawn(); }));
+}
+
+TEST_F(LinePictureTest, AFinerMeshIsDrawnOnlyOnceTheGraphicsSideHasItAllAPieceAFrame) {
+    const int near = lookFrom(1.1f);
+
+    // Some twelve megabytes, more than a frame takes.
+    std::atomic<const Mesh*> made = nullptr;
+    SceneObject& shape = root().addChild("shape");
+    const auto& drawn = shape.add<MeshRenderer>().mesh();
+    const auto coarse = std::make_shared<Mesh>();
+    shape.add<utils::MeshLevels>().setLevels({{near, nullptr,
+                                               [&made](const utils::GlobeCap&) {
+                                                   auto mesh = std::make_shared<Mesh>();
+                                                   mesh->setVertices(std::vector<Vector3>(1'000'000, Vector3(0)));
+                                                   mesh->setTriangles({0, 1, 2});
+                                                   made = mesh.get();
+                                                   return mesh;
+                                               }},
+                                              {near + 4, coarse}});
+    ASSERT_TRUE(runUntil([&] { return made && renderer().preloading(*made); }));
+    int frames = 0;
+    for (; renderer().preloading(*made); ++frames) {
+        EXPECT_EQ(drawn, coarse);
+        runFrames();
+    }
+    EXPECT_GT(frames, 1);
+    runFrames();
+    EXPECT_EQ(drawn.get(), made.load());
+}
+
+TEST_F(GlobeLinesTest, TheShapesUnderAnotherAreMadeFinerBeforeIt) {
+    const int near = lookFrom(1.1f), far = lookFrom(3);
+
+    std::vector<std::string> made;
+    SceneObject& outline = root().addChild("outline");
+    SceneObject& surface = outline.addChild("surface");
+    std::vector<const utils::MeshLevels*> shapes;
+    for (SceneObject* shape : {&outline, &surface}) {
+        shape->add<MeshRenderer>();
+        auto& levels = shape->add<utils::MeshLevels>();
+        levels.setLevels({{near, nullptr,
+                           [&made, name = shape->name()](const utils::GlobeCap&) {
+                               made.push_back(name);
+                               return std::make_shared<Mesh>();
+                           }},
+                          {far, std::make_shared<Mesh>()}});
+        shapes.push_back(&levels);
+    }
+    lookFrom(1.1f);
+    ASSERT_TRUE(runUntil([&] { return shapes[0]->levels()[0].mesh && shapes[1]->levels()[0].mesh; }));
+    EXPECT_EQ(made, (std::vector<std::string>{"surface", "outline"}));
+}
+
+TEST_F(GlobeLinesTest, NearAtHandOnlyTheGroundInViewIsMadeAndMovingTowardsItsEdgeMakesItAgain) {
+    SceneObject& eye = root().addChild("camera");
+    const auto& camera = eye.add<Camera>({._fieldOfView = 50});
+    const auto lookAt = [&](float longitude) {
+        eye.transform().setLocalPosition(utils::CoordinateToWorldConverter::createPoint(longitude, 0) * 1.1f);
+        eye.transform().lookAt(Vector3(0));
+        runFrames();
+    };
+    lookAt(0);
+    const int near = kav::utils::LineLevels::levelFor(utils::MeshLevels::pixelDegrees(camera));
+
+    // A ring along the equator, a point a degree.
+    std::vector<Vector3> equator;
+    for (int longitude = -180; longitude <= 180; ++longitude)
+        equator.push_back(utils::CoordinateToWorldConverter::createPoint(static_cast<float>(longitude), 0));
+    std::vector<std::vector<Vector3>> made;
+    SceneObject& shape = root().addChild("shape");
+    const auto& drawn = shape.add<MeshRenderer>().mesh();
+    auto& levels = shape.add<utils::MeshLevels>();
+    levels.setLevels({{near, nullptr,
+                       [&](const utils::GlobeCap& around) {
+                           made = footprints::FootprintLinesView::within({equator}, around);
+                           return std::make_shared<Mesh>();
+                       },
+                       true},
+                      {near + 4, std::make_shared<Mesh>()}});
+    const auto& finest = levels.levels()[0].mesh;
+    const Mesh* coarse = levels.levels()[1].mesh.get();
+    const auto madeLongitudes = [&] {
+        const auto longitude = [&](const Vector3& point) {
+            return static_cast<float>(std::find(equator.begin(), equator.end(), point) - equator.begin()) - 180;
+        };
+        std::vector<std::pair<float, float>> spans;
+        for (const auto& line : made) spans.emplace_back(longitude(line.front()), longitude(line.back()));
+        return spans;
+    };
+
+    ASSERT_TRUE(runUntil([&] { return finest && drawn == finest; }));
+    const float seen = levels.inView(camera).radians * RADIANS_TO_DEGREES;
+    ASSERT_GT(seen, 1);
+    ASSERT_LT(seen, 30);
+    ASSERT_EQ(made.size(), 1u) << "one stretch, round the view";
+    const auto [west, east] = madeLongitudes().front();
+    EXPECT_LT(west, -seen) << "it reaches past the view";
+    EXPECT_GT(east, seen);
+    EXPECT_GT(west, -90) << "the far side is not made";
+    EXPECT_LT(east, 90);
+
+    // Well within what was made, nothing is made again; nearer its edge, it is made again, and drawn meanwhile.
+    const Mesh* first = finest.get();
+    lookAt(seen / 8);
+    runFrames(3);
+    EXPECT_EQ(finest.get(), first);
+    lookAt(seen * 0.4f);
+    EXPECT_EQ(drawn.get(), first);
+    ASSERT_TRUE(runUntil([&] { return finest.get() != first; }));
+    EXPECT_EQ(drawn, finest);
+    // Off it, the coarser level is drawn until the one round the new view has come.
+    lookAt(120);
+    EXPECT_EQ(drawn.get(), coarse);
+    ASSERT_TRUE(runUntil([&] { return drawn == finest; }));
+    const auto [west2, east2] = madeLongitudes().front();
+    EXPECT_LT(west2, 120 - seen);
+    EXPECT_GT(east2, 120 + seen);
+    EXPECT_GT(west2, 30) << "what was first in view is let go";
 }
 
 TEST_F(GlobeLinesTest, TheWholeFibreNetworkIsDrawnAndTheLastSwitchWins) {

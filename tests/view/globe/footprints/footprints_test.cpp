@@ -169,8 +169,18 @@ TEST_F(FootprintsTest, ARaggedFootprintIsDrawnInAllItsDetailOnlyNearAtHand) {
     for (SceneObject* shape : {&view, &view.child(0)}) {
         const auto& finest = shape->get<utils::MeshLevels>().levels().front().mesh;
         ASSERT_TRUE(runUntil([&] { return finest && shape->get<MeshRenderer>().mesh() == finest; })) << shape->name();
-        EXPECT_GE(finest->indexCount(), 3 * ring.size()) << shape->name();
     }
+    // Both only round the ground in view, with each of the points there.
+    const utils::GlobeCap seen = view.get<utils::MeshLevels>().inView(*eye.find<Camera>());
+    const auto inView = static_cast<size_t>(std::ranges::count_if(ring, [&](model::Coordinate point) {
+        return seen.holds(utils::CoordinateToWorldConverter::createPoint(point));
+    }));
+    const size_t outline = view.get<MeshRenderer>().mesh()->indexCount();
+    const size_t surface = view.child(0).get<MeshRenderer>().mesh()->indexCount();
+    EXPECT_GT(inView, 10U);
+    EXPECT_GE(outline, 6 * inView);
+    EXPECT_GE(surface, 3 * (inView - 2));
+    for (const size_t indices : {outline, surface}) EXPECT_LT(indices * 20, 3 * ring.size());
     lookFrom({10, 45}, 3);
     for (SceneObject* shape : {&view, &view.child(0)})
         EXPECT_FALSE(shape->get<utils::MeshLevels>().levels().front().mesh) << "let go when far, " << shape->name();
@@ -320,6 +330,61 @@ TEST(FootprintSurface, ARingRoundAPoleTakesTheSmallerCapWhereverItsPointsLie) {
         EXPECT_EQ(coverings(-178.7f, -35.3f), 0);
         EXPECT_EQ(coverings(1.3f, -45.3f), 0);
         EXPECT_EQ(coverings(1.3f, -88.7f), 0);
+    }
+}
+
+TEST(FootprintSurface, APartRoundTheGroundCoversItAsTheWholeDoesAndKeepsTheWholesBounds) {
+    // A wobbly ring, one across 180°, and one round the north pole.
+    const auto ring = [](float longitude, float latitude, float radius) {
+        std::vector<model::Coordinate> points;
+        for (int i = 0; i <= 1200; ++i) {
+            const float angle = 2 * PI * static_cast<float>(i) / 1200,
+                        wobble = radius * (1 + 0.1f * std::sin(40 * angle));
+            points.emplace_back(std::remainder(longitude + wobble * std::cos(angle), 360.f),
+                                latitude + 0.8f * wobble * std::sin(angle));
+        }
+        return model::Polygon(points);
+    };
+    const auto around = [](float longitude, float latitude, float degrees) {
+        return utils::GlobeCap{view::utils::CoordinateToWorldConverter::createPoint(longitude, latitude),
+                               degrees * DEGREES_TO_RADIANS};
+    };
+    std::vector<model::Coordinate> parallel;
+    for (int i = 0; i <= 360; ++i) parallel.emplace_back(static_cast<float>(i - 180), 70 + std::sin(float(i)));
+    const struct {
+        const char* name;
+        model::Polygon ring;
+        utils::GlobeCap ground;
+        bool cut;
+    } cases[] = {
+        {"on the edge", ring(10, 45, 20), around(30, 45, 4), true},
+        {"inside", ring(10, 45, 20), around(10, 45, 4), true},
+        {"outside", ring(10, 45, 20), around(80, 10, 4), true},
+        {"on the edge, across 180°", ring(175, 0, 20), around(-165, 0, 4), true},
+        {"round a pole", model::Polygon(parallel), around(0, 70, 4), false},
+    };
+    for (const auto& [name, polygon, ground, cut] : cases) {
+        SCOPED_TRACE(name);
+        const MeshBuilder whole = FootprintSurface::buildMesh(polygon, 3, 8);
+        const MeshBuilder part = FootprintSurface::buildMesh(polygon, 3, 8, ground);
+        EXPECT_EQ(part.indices.size() * 4 < whole.indices.size(), cut);
+        const Bounds bounds = part.createMesh()->bounds();
+        EXPECT_EQ(bounds.min, whole.createMesh()->bounds().min);
+        EXPECT_EQ(bounds.max, whole.createMesh()->bounds().max);
+        // Off the earth's grid, along whose lines the triangles' edges run.
+        int differ = 0, covered = 0;
+        const model::Coordinate centre = view::utils::CoordinateToWorldConverter::toCoordinate(ground.centre);
+        for (float x = -3.93f; x < 4; x += 0.31f)
+            for (float y = -3.93f; y < 4; y += 0.31f) {
+                const Vector3 point =
+                    view::utils::CoordinateToWorldConverter::createPoint(centre.longitude + x, centre.latitude + y);
+                if (!ground.holds(point)) continue;
+                const bool inWhole = coverings(whole, point) > 0;
+                differ += (coverings(part, point) > 0) != inWhole;
+                covered += inWhole;
+            }
+        EXPECT_EQ(differ, 0) << "of " << covered << " points covered";
+        EXPECT_EQ(covered > 0, std::string_view(name) != "outside");
     }
 }
 
