@@ -157,14 +157,6 @@ struct RenderSystem::State {
         overlaysAreNew = overlaysAreShown && !overlaysDrawn && !overlays.empty();
     }
 
-    /// Of pixels preloaded in this frame. At start-up, none in the first frame nor in the atlas's, and none in the
-    /// frame that first draws the overlays, which lays out and rasterises their text.
-    std::int64_t preloadShare() const {
-        if (!atlasIsMade && !graphics->warmUps.empty()) return 0;
-        if (overlaysAreNew) return 0;
-        return PRELOADED_PIXELS_PER_FRAME;
-    }
-
     void runWarmUps() {
         WarmUpQueue& queue = graphics->warmUps;
         // The first frame has enough to do of its own, as has the one that first draws the overlays, and the atlas
@@ -234,10 +226,12 @@ struct RenderSystem::State {
         queueWarmUp({.picture = std::make_shared<Texture>(Bitmap(2, 2, 4)), .depthTested = true});
     }
 
+    /// None at start-up in the first frame nor in the atlas's, and none in the frame that first draws the overlays,
+    /// which lays out and rasterises their text.
     void runPreloads() {
         preloadedLarge = false;
-        const std::int64_t share = preloadShare();
-        for (std::int64_t pixels = 0; !preloads.empty() && pixels < share; preloads.pop_front()) {
+        if ((!atlasIsMade && !graphics->warmUps.empty()) || overlaysAreNew) return;
+        for (std::int64_t pixels = 0; !preloads.empty() && pixels < PRELOADED_PIXELS_PER_FRAME; preloads.pop_front()) {
             const Texture& texture = *preloads.front();
             const std::int64_t size = static_cast<std::int64_t>(texture.width()) * texture.height();
             if (!graphics->device.upload(texture, 0)) continue;
