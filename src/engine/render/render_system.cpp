@@ -41,6 +41,9 @@ constexpr int FRAMES_TO_REST = 30;
 
 /// Of textures preloaded in one frame; a software rasteriser copies some hundred thousand in a millisecond.
 constexpr std::int64_t PRELOADED_PIXELS_PER_FRAME = 600'000;
+/// The same in a frame that takes a warm-up, which keeps the main thread some milliseconds even once the loader has
+/// compiled it.
+constexpr std::int64_t PRELOADED_PIXELS_WITH_A_WARM_UP = 240'000;
 /// Of meshes preloaded in one frame.
 constexpr size_t PRELOADED_MESH_BYTES_PER_FRAME = 4 << 20;
 
@@ -155,6 +158,7 @@ struct RenderSystem::State {
         const WarmUpQueue& queue = graphics->warmUps;
         overlaysAreShown = drawing && (!backdrop || queue.pictures() == 0);
         overlaysAreNew = overlaysAreShown && !overlaysDrawn && !overlays.empty();
+        warmUpIsDue = drawing && queue.hasReady();
     }
 
     void runWarmUps() {
@@ -167,7 +171,8 @@ struct RenderSystem::State {
         if (!first && !queue.empty() && !std::exchange(atlasIsMade, true)) {
             graphics->batch.makeAtlas();
             busy = true;
-        } else if (!busy) {
+        } else if (!busy && warmUpIsDue) {
+            // One that is ready only after the frame's preloads waits for the next frame.
             for (int count = 0; count < WARM_UPS_PER_FRAME; ++count) {
                 auto ready = queue.takeReady();
                 if (!ready) break;
@@ -227,11 +232,12 @@ struct RenderSystem::State {
     }
 
     /// None at start-up in the first frame nor in the atlas's, and none in the frame that first draws the overlays,
-    /// which lays out and rasterises their text.
+    /// which lays out and rasterises their text; fewer beside a warm-up.
     void runPreloads() {
         preloadedLarge = false;
         if ((!atlasIsMade && !graphics->warmUps.empty()) || overlaysAreNew) return;
-        for (std::int64_t pixels = 0; !preloads.empty() && pixels < PRELOADED_PIXELS_PER_FRAME; preloads.pop_front()) {
+        const std::int64_t share = warmUpIsDue ? PRELOADED_PIXELS_WITH_A_WARM_UP : PRELOADED_PIXELS_PER_FRAME;
+        for (std::int64_t pixels = 0; !preloads.empty() && pixels < share; preloads.pop_front()) {
             const Texture& texture = *preloads.front();
             const std::int64_t size = static_cast<std::int64_t>(texture.width()) * texture.height();
             if (!graphics->device.upload(texture, 0)) continue;
@@ -303,6 +309,7 @@ struct RenderSystem::State {
     bool overlaysAreShown = false;
     bool overlaysAreNew = false;
     bool overlaysDrawn = false;
+    bool warmUpIsDue = false;
     int framesUndrawn = 0;
 };
 

@@ -168,7 +168,7 @@ TEST_F(Cameras, TakeNoWarmUpInAFrameThatPreloadsATextureLargerThanItsShare) {
     EXPECT_EQ(drawCalls, (std::vector{0, 1, 1, 2, 2}));
 }
 
-TEST_F(Cameras, PreloadNothingInTheFrameThatFirstDrawsTheOverlays) {
+TEST_F(Cameras, PreloadLessInAFrameThatTakesAWarmUpAndNothingInTheOneThatFirstDrawsTheOverlays) {
     struct Veil final : Overlay {
         void drawOverlay(QuadBatch& batch) override { batch.fill({-20, -10, 40, 20}, GREEN); }
     } veil;
@@ -178,14 +178,15 @@ TEST_F(Cameras, PreloadNothingInTheFrameThatFirstDrawsTheOverlays) {
     renderer().warmUp(Material::flat(WHITE));
     for (int i = 0; i < 100; ++i) renderer().preload(std::make_shared<Texture>(Bitmap(256, 256, 1)));
     std::vector<int> taken;
-    for (int frame = 0; frame < 13; ++frame) {
+    for (int frame = 0; frame < 14; ++frame) {
         const int before = renderer().preloading();
         runFrames();
         taken.push_back(before - renderer().preloading());
     }
-    // Ten make a frame's share. None in the first frame nor the atlas's, a share with each of the eight raw images,
-    // none in the veil's first frame, and then a share with the depth-tested image and with the material.
-    EXPECT_EQ(taken, (std::vector{0, 0, 10, 10, 10, 10, 10, 10, 10, 10, 0, 10, 10}));
+    // Ten make a frame's share, and four the share beside a warm-up. None in the first frame nor the atlas's, four with
+    // each of the eight raw images, none in the veil's first frame, four with the depth-tested image and with the
+    // material, and then a whole share.
+    EXPECT_EQ(taken, (std::vector{0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 0, 4, 4, 10}));
     renderer().removeOverlay(veil);
 }
 
