@@ -28,19 +28,19 @@ bool CameraPass::look(const std::optional<Vector3>& lightDirection) {
     return _changed;
 }
 
-void CameraPass::draw(Device& device, QuadBatch& batch, bool isFirstOnScreen) {
+void CameraPass::draw(Device& device, QuadBatch& batch, SceneRenderers& scene, bool isFirstOnScreen) {
     const bool opaque = _camera->clear() == Clear::ColorAndDepth;
     if (const auto target = _camera->targetTexture()) {
         if (!_changed) return;
         device.setTarget(target.get());
         device.setViewport(_sight.viewport);
-        drawScene(device, batch, opaque);
+        drawScene(device, batch, scene, opaque);
         runEffects(*target);
         return;
     }
 
     const bool throughFrame = !_sight.effects.empty() || (opaque && !_changed);
-    if (throughFrame && !_frameIsCurrent) drawIntoFrame(device, batch);
+    if (throughFrame && !_frameIsCurrent) drawIntoFrame(device, batch, scene);
 
     device.setTarget(nullptr);
     const bool coversScreen = throughFrame && _sight.viewport == device.viewport();
@@ -49,11 +49,11 @@ void CameraPass::draw(Device& device, QuadBatch& batch, bool isFirstOnScreen) {
     if (throughFrame)
         device.copy(*_frame);
     else
-        drawScene(device, batch, opaque && !isFirstOnScreen);
+        drawScene(device, batch, scene, opaque && !isFirstOnScreen);
 }
 
-void CameraPass::drawScene(Device& device, QuadBatch& batch, bool clearColor) {
-    const DrawList list(*_camera);
+void CameraPass::drawScene(Device& device, QuadBatch& batch, SceneRenderers& scene, bool clearColor) {
+    const DrawList list(*_camera, scene);
     if (clearColor) device.clearColor(_camera->background());
     if (list.usesDepth()) device.clearDepth();
     device.setView(_sight.view);
@@ -65,9 +65,9 @@ void CameraPass::prepare(Device& device) {
     if (!_camera->targetTexture() && (opaque || !_sight.effects.empty())) targetFrame(device);
 }
 
-void CameraPass::drawIntoFrame(Device& device, QuadBatch& batch) {
+void CameraPass::drawIntoFrame(Device& device, QuadBatch& batch, SceneRenderers& scene) {
     targetFrame(device);
-    drawScene(device, batch, true);
+    drawScene(device, batch, scene, true);
     _frameIsCurrent = true;
     runEffects(*_frame);
 }

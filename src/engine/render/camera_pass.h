@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 class PostEffect;
 class QuadBatch;
+class SceneRenderers;
 
 /// One camera's share of the frames. An opaque picture that holds still while others change is kept in a texture, as is
 /// one that post effects work on, so that neither it nor the effects are drawn again.
@@ -23,7 +24,7 @@ public:
     /// Looks at the camera, once a frame. True when its picture is no longer the one last drawn.
     bool look(const std::optional<Vector3>& lightDirection);
     /// The first camera on the screen also fills what lies around its viewport.
-    void draw(Device& device, QuadBatch& batch, bool isFirstOnScreen);
+    void draw(Device& device, QuadBatch& batch, SceneRenderers& scene, bool isFirstOnScreen);
     /// Has the graphics side make the frame that the camera's picture is kept in now, rather than in the first frame
     /// that draws it. It makes a picture of the screen's size, which takes some milliseconds.
     void prepare(Device& device);
@@ -39,8 +40,8 @@ private:
         bool operator==(const Sight&) const = default;
     };
 
-    void drawScene(Device& device, QuadBatch& batch, bool clearColor);
-    void drawIntoFrame(Device& device, QuadBatch& batch);
+    void drawScene(Device& device, QuadBatch& batch, SceneRenderers& scene, bool clearColor);
+    void drawIntoFrame(Device& device, QuadBatch& batch, SceneRenderers& scene);
     /// Of the viewport's size, as the target.
     void targetFrame(Device& device);
     void runEffects(const RenderTexture& frame) const;

@@ -31,9 +31,26 @@ void drawQuads(const QuadRenderer& renderer, QuadBatch& batch) {
 
 }  // namespace
 
-DrawList::DrawList(const Camera& camera)
+const std::vector<Renderer*>& SceneRenderers::all() {
+    if (!_all) {
+        _all.emplace();
+        collect(Engine::current().root());
+    }
+    return *_all;
+}
+
+void SceneRenderers::collect(const SceneObject& object) {
+    for (const auto& component : object.components())
+        if (auto* renderer = as<Renderer>(component.get()))
+            if (renderer->isActiveAndEnabled()) _all->push_back(renderer);
+    for (const auto& child : object.children())
+        if (child->activeInHierarchy()) collect(*child);
+}
+
+DrawList::DrawList(const Camera& camera, SceneRenderers& scene)
     : _camera(camera), _worldToView(camera.worldToView()), _worldToClip(camera.projection() * _worldToView) {
-    collect(Engine::current().root());
+    for (Renderer* renderer : scene.all())
+        if (_camera.layers() & maskOf(renderer->object().layer())) console::guarded([&] { add(*renderer); });
     const auto rank = [](const Item& item) {
         return std::tuple(item.queue, item.renderer->sortingOrder(), item.distance);
     };
@@ -50,15 +67,6 @@ bool DrawList::draw(Device& device, QuadBatch& batch) const {
         });
     batch.flush();
     return !_animated && !batch.drewProvisionally();
-}
-
-void DrawList::collect(const SceneObject& object) {
-    if (_camera.layers() & maskOf(object.layer()))
-        for (const auto& component : object.components())
-            if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
-                if (renderer->isActiveAndEnabled()) console::guarded([&] { add(*renderer); });
-    for (const auto& child : object.children())
-        if (child->activeInHierarchy()) collect(*child);
 }
 
 void DrawList::add(Renderer& renderer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/geometry/math.h"
@@ -13,6 +14,18 @@ class QuadBatch;
 class Renderer;
 class SceneObject;
 
+/// The active and enabled renderers of the scene, in its order: gathered once, when first asked for, for all the
+/// cameras of a frame. It is good for one frame.
+class SceneRenderers {
+public:
+    const std::vector<Renderer*>& all();
+
+private:
+    void collect(const SceneObject& object);
+
+    std::optional<std::vector<Renderer*>> _all;
+};
+
 /// The renderers that a camera sees, in the order in which they are drawn. It is good for one frame.
 class DrawList {
 public:
@@ -23,7 +36,7 @@ public:
         float distance;  ///< Negated where the far comes first.
     };
 
-    explicit DrawList(const Camera& camera);
+    DrawList(const Camera& camera, SceneRenderers& scene);
 
     const std::vector<Item>& items() const { return _items; }
     bool usesDepth() const { return _usesDepth; }
@@ -32,7 +45,6 @@ public:
     bool draw(Device& device, QuadBatch& batch) const;
 
 private:
-    void collect(const SceneObject& object);
     void add(Renderer& renderer);
     bool isInView(const MeshRenderer& renderer) const;
 

@@ -253,13 +253,14 @@ struct RenderSystem::State {
 
     void drawCameras() {
         bool screenIsBlank = true;
+        SceneRenderers scene;
         std::span<CameraPass> drawn(passes);
         // What the overlays cover is seen by nobody, and so one camera at a time is drawn there for the first time.
         if (backdrop)
             drawn =
                 cameraAlone > 0 && cameraAlone <= passes.size() ? drawn.subspan(cameraAlone - 1, 1) : drawn.first(0);
         for (CameraPass& pass : drawn) {
-            pass.draw(graphics->device, graphics->batch, screenIsBlank);
+            pass.draw(graphics->device, graphics->batch, scene, screenIsBlank);
             if (!pass.camera().targetTexture()) screenIsBlank = false;
         }
         graphics->device.setTarget(nullptr);
@@ -345,9 +346,10 @@ std::vector<Camera*> RenderSystem::cameras() const {
 
 std::vector<VisibleText> RenderSystem::visibleTexts() const {
     std::vector<VisibleText> texts;
+    SceneRenderers scene;
     for (const Camera* camera : cameras()) {
         if (camera->targetTexture()) continue;
-        const DrawList list(*camera);
+        const DrawList list(*camera, scene);
         for (const DrawList::Item& item : list.items())
             if (auto* text = dynamic_cast<TextMesh*>(item.renderer))
                 if (auto seen = seenBy(*camera, *text)) texts.push_back(std::move(*seen));

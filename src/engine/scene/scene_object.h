@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/layer.h"
 
 namespace engine {
@@ -81,7 +82,7 @@ public:
     template <class T>
     T* find() const {
         for (const auto& component : _components)
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = as<T>(component.get())) return match;
         return nullptr;
     }
 
@@ -112,7 +113,7 @@ public:
     std::vector<T*> findAllInChildren() const {
         std::vector<T*> matches;
         forEachComponent([&](Component& component) {
-            if (T* match = dynamic_cast<T*>(&component)) matches.push_back(match);
+            if (T* match = as<T>(&component)) matches.push_back(match);
         });
         return matches;
     }

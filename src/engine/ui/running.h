@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 
 /// Ways to reach those components of an object that are active and enabled. T may be an interface.
@@ -8,7 +9,7 @@ namespace engine {
 template <class T>
 T* findRunning(const SceneObject& object) {
     for (const auto& component : object.components())
-        if (T* match = component->isActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) return match;
+        if (T* match = component->isActiveAndEnabled() ? as<T>(component.get()) : nullptr) return match;
     return nullptr;
 }
 
@@ -17,7 +18,7 @@ void forEachRunning(const SceneObject& object, Visit visit) {
     // By index: a visit may add components.
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component& component = *object.components()[i];
-        if (T* match = component.isActiveAndEnabled() ? dynamic_cast<T*>(&component) : nullptr) visit(*match);
+        if (T* match = component.isActiveAndEnabled() ? as<T>(&component) : nullptr) visit(*match);
     }
 }
 

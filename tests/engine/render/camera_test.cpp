@@ -125,6 +125,60 @@ TEST_F(Cameras, GiveShadersTheirValuesTexturesAndLight) {
     EXPECT_TRUE(shows(0, 0, BLACK));
 }
 
+TEST_F(Cameras, GiveEachDrawItsOwnStateTexturesAndValuesWhateverCameBefore) {
+    writeResource("shaders/tinted.glsl", R"(
+        varying vec2 at;
+        #ifdef VERTEX
+        void main() { at = uv; gl_Position = _ObjectToClip * vec4(position, 1.0); }
+        #else
+        uniform sampler2D _MainTex;
+        uniform vec4 _Tint;
+        void main() { pixel = texture(_MainTex, at) * _Tint; }
+        #endif)");
+    flatCamera();
+    const auto plain = [&](Color color) {
+        return std::make_shared<Texture>(bitmapOf(4, [color](int, int) { return color; }));
+    };
+    const auto tinted = [&](std::shared_ptr<Texture> texture, Color tint, RenderState state = {}) {
+        auto material = std::make_shared<Material>(Shader{"tinted"}, state);
+        material->setMainTexture(std::move(texture));
+        material->setColor("_Tint", tint);
+        return material;
+    };
+    // In the order of `order`, eight squares from the left at 16 + 24 * n pixels.
+    int order = 0;
+    const auto place = [&](int slot, std::shared_ptr<Material> material, float z = 0, bool facingAway = false) {
+        SceneObject& object = at({-84 + 24 * slot, 0, z});
+        if (facingAway) object.transform().setLocalRotation(angleAxis(180, UP));
+        object.add<MeshRenderer>({square(16), std::move(material), order++});
+    };
+    const auto red = tinted(plain(RED), WHITE);
+    const auto green = tinted(plain(GREEN), WHITE);
+    const auto blue = tinted(plain(WHITE), BLUE);
+    place(0, red);
+    place(1, green);
+    place(2, blue);
+    place(3, Material::flat(WHITE, {.blend = Blend::DepthOnly}), -1);
+    place(3, red);
+    place(4, red);
+    place(5, tinted(plain(WHITE), GREEN, {.cull = Cull::Front}), 0, true);
+    place(6, tinted(plain(WHITE), GREEN, {.cull = Cull::Back}), 0, true);
+    place(7, tinted(plain(WHITE), {1, 1, 1, 0.5f}, {.blend = Blend::Alpha, .depthTest = false}));
+    place(7, tinted(plain(WHITE), {0, 0, 1, 0.5f}, {.depthTest = false}), -1);
+
+    const auto expect = [&](const std::vector<Color>& slots) {
+        draw();
+        for (int slot = 0; slot < std::ssize(slots); ++slot)
+            EXPECT_TRUE(shows(16 + 24 * slot, 50, slots[slot])) << slot;
+    };
+    expect({RED, GREEN, BLUE, BLACK, RED, GREEN, BLACK, BLUE});
+
+    red->setMainTexture(plain(GREEN));
+    green->setMainTexture(plain(RED));
+    blue->setColor("_Tint", RED);
+    expect({GREEN, RED, RED, BLACK, GREEN});
+}
+
 TEST_F(Cameras, DrawAMeshThatLetsGoOfItsChannelsAsTheyDrawAReadableOne) {
     writeResource("shaders/channels.glsl", CHANNELS_SHADER);
     const auto material = std::make_shared<Material>(Shader{"channels"});

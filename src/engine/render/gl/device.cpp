@@ -44,27 +44,6 @@ bool canMimicScreen() {
            core::contains(extensions, "GL_EXT_texture_format_BGRA8888");
 }
 
-void setEnabled(GLenum feature, bool enabled) {
-    enabled ? glEnable(feature) : glDisable(feature);
-}
-
-void setColorWrite(bool write) {
-    glColorMask(write, write, write, write);
-}
-
-void setVector(const Program::Uniform& uniform, const Vector4& value) {
-    switch (uniform.type) {
-        case GL_FLOAT: return glUniform1fv(uniform.location, 1, &value.x);
-        case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, &value.x);
-        case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, &value.x);
-        case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, &value.x);
-    }
-}
-
-void setMatrix(const Program::Uniform& uniform, const Matrix4& value) {
-    glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &value[0].x);
-}
-
 }  // namespace
 
 Device::Device(std::shared_ptr<GpuName::Ledger> programLedger)
@@ -84,6 +63,7 @@ Device::~Device() = default;
 
 void Device::deleteDropped() {
     _ledger->deleteDropped();
+    _state.forgetBindings();
 }
 
 std::shared_ptr<const Texture> Device::standIn(const Texture& texture) {
@@ -140,15 +120,15 @@ void Device::setViewport(const Rect& pixels) {
 }
 
 void Device::clearColor(Color color) {
-    setColorWrite(true);
-    setEnabled(GL_SCISSOR_TEST, _viewport != _wholeTarget);
+    _state.setColorWrite(true);
+    _state.setScissorTest(_viewport != _wholeTarget);
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    _state.setScissorTest(false);
 }
 
 void Device::clearDepth() {
-    glDepthMask(GL_TRUE);
+    _state.setDepthWrite(true);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
@@ -208,7 +188,7 @@ Bitmap Device::readScreen() {
     return picture.withChannels(3);
 }
 
-const Program* Device::program(const Shader& shader, int pass) {
+Program* Device::program(const Shader& shader, int pass) {
     const auto entry = _programs[shader.name].try_emplace(pass);
     std::optional<Program>& slot = entry.first->second;
     if (entry.second) console::guarded([&] { slot.emplace(GpuName(_programLedger, GpuKind::Program), shader, pass); });
@@ -216,9 +196,9 @@ const Program* Device::program(const Shader& shader, int pass) {
 }
 
 bool Device::use(const Material& material, int pass, const Matrix4& objectToWorld, const Texture* mainTexture) {
-    const Program* compiled = program(material.shader(), pass);
+    Program* compiled = program(material.shader(), pass);
     if (!compiled) return false;
-    glUseProgram(compiled->id());
+    _state.useProgram(compiled->id());
 
     int unit = 0;
     for (const Program::Uniform& uniform : compiled->uniforms()) {
@@ -226,15 +206,15 @@ bool Device::use(const Material& material, int pass, const Matrix4& objectToWorl
             const Texture* texture =
                 mainTexture && uniform.name == "_MainTex" ? mainTexture : material.getTexture(uniform.name).get();
             bind(texture ? *texture : _white, unit);
-            glUniform1i(uniform.location, unit++);
+            compiled->setUnit(uniform, unit++);
         } else if (uniform.source == Source::ObjectToWorld) {
-            setMatrix(uniform, objectToWorld);
+            compiled->set(uniform, objectToWorld);
         } else if (uniform.source == Source::ObjectToClip) {
-            setMatrix(uniform, _view.worldToClip * objectToWorld);
+            compiled->set(uniform, _view.worldToClip * objectToWorld);
         } else if (uniform.source == Source::WorldToClip) {
-            setMatrix(uniform, _view.worldToClip);
+            compiled->set(uniform, _view.worldToClip);
         } else {
-            setVector(uniform, vectorFor(uniform, material));
+            compiled->set(uniform, vectorFor(uniform, material));
         }
     }
     return true;
@@ -251,13 +231,7 @@ Vector4 Device::vectorFor(const Program::Uniform& uniform, const Material& mater
 }
 
 void Device::drawTriangles(size_t indexCount, const RenderState& state) {
-    setEnabled(GL_BLEND, state.blend == Blend::Alpha);
-    setColorWrite(state.blend != Blend::DepthOnly);
-    setEnabled(GL_DEPTH_TEST, state.depthTest || state.depthWrite);
-    glDepthFunc(state.depthTest ? GL_LEQUAL : GL_ALWAYS);
-    glDepthMask(state.depthWrite);
-    setEnabled(GL_CULL_FACE, state.cull != Cull::None);
-    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    _state.setRenderState(state);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
     ++_drawCalls;
 

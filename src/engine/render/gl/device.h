@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/state_cache.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
@@ -102,7 +103,7 @@ private:
     GpuName make(GpuKind kind) const { return {_ledger, kind}; }
 
     // device.cpp
-    const Program* program(const Shader& shader, int pass);
+    Program* program(const Shader& shader, int pass);
     /// `mainTexture` takes the place of the material's.
     bool use(const Material& material, int pass, const Matrix4& objectToWorld, const Texture* mainTexture);
     Vector4 vectorFor(const Program::Uniform& uniform, const Material& material) const;
@@ -119,6 +120,7 @@ private:
     std::shared_ptr<GpuName::Ledger> _ledger;
     std::shared_ptr<GpuName::Ledger> _programLedger;
     Programs _programs;
+    StateCache _state;
     std::vector<std::shared_ptr<RenderTexture>> _temporaries;
     Texture _white;
     Mesh _cover;

@@ -56,16 +56,14 @@ void uploadLevels(const std::vector<Bitmap>& levels) {
 }  // namespace
 
 void Device::bind(const Texture& texture, int unit) {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    if (texture._gpu)
-        glBindTexture(GL_TEXTURE_2D, texture._gpu.id());
-    else
-        upload(texture);
+    if (texture._gpu) return _state.bindTexture(unit, texture._gpu.id());
+    _state.activateUnit(unit);
+    upload(texture);
 }
 
 bool Device::upload(const Texture& texture, int unit) {
     if (texture._gpu) return false;
-    glActiveTexture(GL_TEXTURE0 + unit);
+    _state.activateUnit(unit);
     upload(texture);
     return true;
 }
@@ -74,6 +72,7 @@ void Device::upload(const Texture& texture) {
     const TextureOptions& options = texture._options;
     texture._gpu = make(GpuKind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture._gpu.id());
+    _state.noteBound(texture._gpu.id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -114,7 +113,7 @@ void Device::makeFramebuffer(RenderTexture& target) {
 bool Device::bind(const Mesh& mesh) {
     if (mesh._indexCount == 0) return false;
     if (mesh._gpu.whole)
-        glBindVertexArray(mesh._gpu.layout.id());
+        _state.bindVertexArray(mesh._gpu.layout.id());
     else
         upload(mesh, SIZE_MAX);
     return !mesh._gpu.refused;
@@ -138,7 +137,7 @@ size_t Device::upload(const Mesh& mesh, size_t bytes) {
     const std::span<const int> indices(mesh._triangles);
 
     if (gpu.layout) {
-        glBindVertexArray(gpu.layout.id());
+        _state.bindVertexArray(gpu.layout.id());
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.id());
     } else {
         if (!mesh.isConsistent()) {
@@ -149,7 +148,7 @@ size_t Device::upload(const Mesh& mesh, size_t bytes) {
         gpu.layout = make(GpuKind::VertexArray);
         gpu.vertices = make(GpuKind::Buffer);
         gpu.indices = make(GpuKind::Buffer);
-        glBindVertexArray(gpu.layout.id());
+        _state.bindVertexArray(gpu.layout.id());
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.id());
         size_t offset = 0;
         channels([&](Attribute attribute, const auto& channel) {
@@ -193,7 +192,7 @@ size_t Device::upload(const Mesh& mesh, size_t bytes) {
 void Device::stream(std::span<const QuadVertex> vertices, std::span<const std::uint32_t> indices) {
     const bool first = !_quads.layout;
     if (first) _quads = {make(GpuKind::VertexArray), make(GpuKind::Buffer), make(GpuKind::Buffer)};
-    glBindVertexArray(_quads.layout.id());
+    _state.bindVertexArray(_quads.layout.id());
     fillBuffer(GL_ARRAY_BUFFER, _quads.vertices, std::as_bytes(vertices), GL_STREAM_DRAW);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _quads.indices, std::as_bytes(indices), GL_STREAM_DRAW);
     if (!first) return;

@@ -66,6 +66,31 @@ Program::Program(GpuName name, const Shader& shader, int pass) : _name(std::move
     listUniforms();
 }
 
+void Program::set(const Uniform& uniform, const Vector4& value) {
+    if (!changes(uniform, Matrix4(value, Vector4(0), Vector4(0), Vector4(0)))) return;
+    switch (uniform.type) {
+        case GL_FLOAT: return glUniform1fv(uniform.location, 1, &value.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, &value.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, &value.x);
+        case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, &value.x);
+    }
+}
+
+void Program::set(const Uniform& uniform, const Matrix4& value) {
+    if (changes(uniform, value)) glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &value[0].x);
+}
+
+void Program::setUnit(const Uniform& uniform, int unit) {
+    if (changes(uniform, Matrix4(static_cast<float>(unit)))) glUniform1i(uniform.location, unit);
+}
+
+bool Program::changes(const Uniform& uniform, const Matrix4& value) {
+    std::optional<Matrix4>& held = _held.at(static_cast<size_t>(&uniform - _uniforms.data()));
+    if (held == value) return false;
+    held = value;
+    return true;
+}
+
 void Program::listUniforms() {
     GLint count = 0;
     glGetProgramiv(id(), GL_ACTIVE_UNIFORMS, &count);
@@ -76,6 +101,7 @@ void Program::listUniforms() {
         glGetActiveUniform(id(), index, name.size(), nullptr, &size, &type, name.data());
         _uniforms.push_back({name.data(), sourceOf(name.data()), type, glGetUniformLocation(id(), name.data())});
     }
+    _held.resize(_uniforms.size());
 }
 
 }  // namespace engine

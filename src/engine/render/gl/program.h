@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/geometry/math.h"
 #include "engine/render/gl/gpu_name.h"
 
 namespace engine {
@@ -38,11 +40,23 @@ public:
     /// The ones it uses.
     const std::vector<Uniform>& uniforms() const { return _uniforms; }
 
+    // Of one of its uniforms, in use. The program keeps what it was given, so these send only a value that it does
+    // not hold yet.
+
+    /// A float or vector takes as many components as it has.
+    void set(const Uniform& uniform, const Vector4& value);
+    void set(const Uniform& uniform, const Matrix4& value);
+    void setUnit(const Uniform& uniform, int unit);
+
 private:
     void listUniforms();
+    /// Whether the value differs from the one held, which it then becomes.
+    bool changes(const Uniform& uniform, const Matrix4& value);
 
     GpuName _name;
     std::vector<Uniform> _uniforms;
+    /// By uniform; a vector or a unit fills the first column. Empty until set.
+    std::vector<std::optional<Matrix4>> _held;
 };
 
 }  // namespace engine

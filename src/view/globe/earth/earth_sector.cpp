@@ -138,7 +138,7 @@ bool EarthSector::releaseTextures() {
     return true;
 }
 
-bool EarthSector::isInSightFrom(const Vector3& eye) const {
+bool EarthSector::isInSightFrom(const Vector3& eye) {
     if (_faces.faceEye(eye)) return true;
     // The borders start on the tile, but may end on the next one over the horizon.
     for (const auto& child : object().children()) {

@@ -59,7 +59,7 @@ public:
 private:
     void onCreated() override;
     /// `eye` is in the globe's space.
-    bool isInSightFrom(const engine::Vector3& eye) const;
+    bool isInSightFrom(const engine::Vector3& eye);
 
     engine::Vector3 _centerNormal{0};
     horizon::Faces _faces;

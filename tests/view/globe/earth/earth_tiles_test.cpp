@@ -1,5 +1,7 @@
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/image/bitmap.h"
@@ -62,6 +64,44 @@ TEST_F(EarthTilesTest, ATileIsShownWhileAnyOfItRisesOverTheHorizon) {
              {"the far side, as before", 0, 4, 0, 0, 3, false},
          })
         EXPECT_EQ(shownFrom(tile(c.tx, c.ty), c.longitude, c.latitude, c.distance), c.shown) << c.what;
+}
+
+TEST_F(EarthTilesTest, ATileFollowedThroughTurnsAndZoomsIsShownWhileOneOfItsTrianglesFacesTheEye) {
+    // Each tile answers from what it kept of the moves before: it must answer as its triangles do, one by one.
+    for (const auto& [tx, ty] : {std::pair(11, 4), {15, 7}, {6, 2}}) {
+        EarthSector& sector = tile(tx, ty);
+        const engine::Mesh& mesh = *sector.object().get<engine::MeshRenderer>().mesh();
+        // How far the eye lies out of the plane of the triangle that it sees best.
+        const auto margin = [&](const Vector3& eye) {
+            float best = -2;
+            const auto& points = mesh.vertices();
+            const auto& corners = mesh.triangles();
+            for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+                const Vector3& a = points[corners[i]];
+                const Vector3 across = glm::cross(points[corners[i + 1]] - a, points[corners[i + 2]] - a);
+                if (glm::length(across) < 1e-9f) continue;
+                const Vector3 outward = glm::normalize(glm::dot(across, a) < 0 ? -across : across);
+                best = std::max(best, glm::dot(outward, eye - a));
+            }
+            return best;
+        };
+        int shown = 0, hidden = 0;
+        for (const float distance : {3.f, 1.15f, 2.3f})
+            for (float longitude = -180; longitude < 180; longitude += 1.5f) {
+                const float latitude = 40 * std::sin(longitude * 0.05f);
+                const Vector3 eye = CoordinateToWorldConverter::createPoint(longitude, latitude) * distance;
+                const float seen = margin(eye);
+                const bool shownNow = shownFrom(sector, longitude, latitude, distance);
+                // Edge-on, either answer may hold.
+                if (std::abs(seen) < 0.02f) continue;
+                // From three radii or nearer, a tile whose centre faces away lies wholly beyond the horizon.
+                EXPECT_EQ(shownNow, seen > 0)
+                    << "tile " << tx << "x" << ty << " from " << longitude << ", " << latitude << " at " << distance;
+                ++(shownNow ? shown : hidden);
+            }
+        EXPECT_GT(shown, 20);
+        EXPECT_GT(hidden, 20);
+    }
 }
 
 TEST_F(EarthTilesTest, ALineOnATileKeepsItShownWhereItReachesOverTheHorizon) {
