@@ -41,6 +41,9 @@ constexpr int FRAMES_TO_REST = 30;
 
 /// Of textures preloaded in one frame; a software rasteriser copies some hundred thousand in a millisecond.
 constexpr std::int64_t PRELOADED_PIXELS_PER_FRAME = 600'000;
+/// The same in a frame that takes a warm-up, which keeps the main thread some milliseconds even once the loader has
+/// compiled it.
+constexpr std::int64_t PRELOADED_PIXELS_WITH_A_WARM_UP = 240'000;
 /// Of meshes preloaded in one frame.
 constexpr size_t PRELOADED_MESH_BYTES_PER_FRAME = 4 << 20;
 
@@ -150,16 +153,26 @@ struct RenderSystem::State {
         return changed && screen().width > 0 && screen().height > 0;
     }
 
+    /// As a frame begins, before its preloads: what else it will do.
+    void planFrame(bool drawing) {
+        const WarmUpQueue& queue = graphics->warmUps;
+        overlaysAreShown = drawing && (!backdrop || queue.pictures() == 0);
+        overlaysAreNew = overlaysAreShown && !overlaysDrawn && !overlays.empty();
+        warmUpIsDue = drawing && queue.hasReady();
+    }
+
     void runWarmUps() {
         WarmUpQueue& queue = graphics->warmUps;
-        // The first frame has enough to do of its own, and the atlas takes a frame as a warm-up does.
+        // The first frame has enough to do of its own, as has the one that first draws the overlays, and the atlas
+        // takes a frame as a warm-up does.
         const bool first = !std::exchange(drawnBefore, true);
         // A picture of the screen's size takes as long to upload as a warm-up takes.
-        bool busy = first || preloadedLarge;
+        bool busy = first || preloadedLarge || overlaysAreNew;
         if (!first && !queue.empty() && !std::exchange(atlasIsMade, true)) {
             graphics->batch.makeAtlas();
             busy = true;
-        } else if (!busy) {
+        } else if (!busy && warmUpIsDue) {
+            // One that is ready only after the frame's preloads waits for the next frame.
             for (int count = 0; count < WARM_UPS_PER_FRAME; ++count) {
                 auto ready = queue.takeReady();
                 if (!ready) break;
@@ -218,9 +231,13 @@ struct RenderSystem::State {
         queueWarmUp({.picture = std::make_shared<Texture>(Bitmap(2, 2, 4)), .depthTested = true});
     }
 
+    /// None at start-up in the first frame nor in the atlas's, and none in the frame that first draws the overlays,
+    /// which lays out and rasterises their text; fewer beside a warm-up.
     void runPreloads() {
         preloadedLarge = false;
-        for (std::int64_t pixels = 0; !preloads.empty() && pixels < PRELOADED_PIXELS_PER_FRAME; preloads.pop_front()) {
+        if ((!atlasIsMade && !graphics->warmUps.empty()) || overlaysAreNew) return;
+        const std::int64_t share = warmUpIsDue ? PRELOADED_PIXELS_WITH_A_WARM_UP : PRELOADED_PIXELS_PER_FRAME;
+        for (std::int64_t pixels = 0; !preloads.empty() && pixels < share; preloads.pop_front()) {
             const Texture& texture = *preloads.front();
             const std::int64_t size = static_cast<std::int64_t>(texture.width()) * texture.height();
             if (!graphics->device.upload(texture, 0)) continue;
@@ -289,6 +306,11 @@ struct RenderSystem::State {
     bool camerasArePrepared = false;
     /// Whether this frame's preloads took a texture larger than a frame's share, which takes the frame's warm-up too.
     bool preloadedLarge = false;
+    /// Of this frame, from `planFrame`.
+    bool overlaysAreShown = false;
+    bool overlaysAreNew = false;
+    bool overlaysDrawn = false;
+    bool warmUpIsDue = false;
     int framesUndrawn = 0;
 };
 
@@ -415,10 +437,10 @@ void RenderSystem::onDraw() {
     device().deleteDropped();
     if (auto& loader = _state->graphics->loader; loader && loader->stopped()) loader.reset();
     if (_state->paused) return;
-    // At start-up, not in the first frame nor in the atlas's.
-    _state->preloadedLarge = false;
-    if (_state->atlasIsMade || _state->graphics->warmUps.empty()) _state->runPreloads();
-    if (!_state->needsDrawing()) {
+    const bool drawing = _state->needsDrawing();
+    _state->planFrame(drawing);
+    _state->runPreloads();
+    if (!drawing) {
         // What the driver compiles and bins for a frame leaves free blocks all over the heaps.
         if (++_state->framesUndrawn == FRAMES_TO_REST) heap::giveBackFreePages();
         return;
@@ -436,7 +458,10 @@ void RenderSystem::onDraw() {
     _state->runWarmUps();
     _state->drawCameras();
     // A picture that covers the screen waits until the shaders of raw images are warm, and shows only its backdrop.
-    if (!_state->backdrop || graphics.warmUps.pictures() == 0) _state->drawOverlays();
+    if (_state->overlaysAreShown) {
+        _state->drawOverlays();
+        _state->overlaysDrawn |= !_state->overlays.empty();
+    }
     graphics.surface->present();
     _state->lastFrame = {true, graphics.device.drawCalls(), realTime.seconds() - start};
 }

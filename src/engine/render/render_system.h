@@ -80,7 +80,8 @@ public:
     /// render texture that the one before drew.
     void warmUpEffect(std::shared_ptr<const Material> material, std::vector<int> passes);
     /// The overlays cover the screen from now on: the cameras are not drawn, and until the shaders of raw images are
-    /// warm, neither are the overlays. The screen shows `backdrop` meanwhile.
+    /// warm, neither are the overlays. The screen shows `backdrop` meanwhile. The frame that first draws the overlays
+    /// takes neither a warm-up nor preloads.
     void cover(Color backdrop);
     /// Has the cameras drawn again once every warm-up queued so far has run. Where frames have been drawn meanwhile, a
     /// frame without warm-ups makes the pictures that cameras are kept in, each camera is then drawn alone in a frame

@@ -28,6 +28,9 @@ public:
         Bitmap premultiplied;
         Vector2 size;
         std::string name;
+        /// Each half as wide and high as the one before, for a large drawing shown much smaller; made on the main
+        /// thread as drawing first asks for them.
+        mutable std::vector<Bitmap> halvings;
     };
 
     Sprite() = default;

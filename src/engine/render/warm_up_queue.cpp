@@ -26,11 +26,14 @@ void WarmUpQueue::push(WarmUp warmUp, std::optional<WarmUp> copy) {
     _waiting.push_back({std::move(warmUp), std::move(preparation)});
 }
 
-std::optional<WarmUpQueue::Ready> WarmUpQueue::takeReady() {
-    if (_waiting.empty()) return std::nullopt;
+bool WarmUpQueue::hasReady() const {
+    if (_waiting.empty()) return false;
     const Preparation& preparation = *_waiting.front().preparation;
-    if (!preparation.ready.load(std::memory_order_acquire) || _clock.seconds() < preparation.readyAt)
-        return std::nullopt;
+    return preparation.ready.load(std::memory_order_acquire) && _clock.seconds() >= preparation.readyAt;
+}
+
+std::optional<WarmUpQueue::Ready> WarmUpQueue::takeReady() {
+    if (!hasReady()) return std::nullopt;
     Waiting first = std::move(_waiting.front());
     _waiting.pop_front();
     if (first.warmUp.picture && !first.warmUp.depthTested) --_pictures;

@@ -54,8 +54,9 @@ public:
     /// Of those waiting, how many draw a raw image on the screen.
     int pictures() const { return _pictures; }
 
-    /// The first warm-up, once the loader has drawn it and the driver has had the time to store it; it leaves the
-    /// queue.
+    /// Whether the loader has drawn the first warm-up and the driver has had the time to store it.
+    bool hasReady() const;
+    /// The first warm-up, once it is ready; it leaves the queue.
     std::optional<Ready> takeReady();
 
 private:

@@ -222,9 +222,32 @@ TEST_F(Cameras, TakeNoWarmUpInAFrameThatPreloadsATextureLargerThanItsShare) {
     EXPECT_EQ(drawCalls, (std::vector{0, 1, 1, 2, 2}));
 }
 
+TEST_F(Cameras, PreloadLessInAFrameThatTakesAWarmUpAndNothingInTheOneThatFirstDrawsTheOverlays) {
+    struct Veil final : Overlay {
+        void drawOverlay(QuadBatch& batch) override { batch.fill({-20, -10, 40, 20}, GREEN); }
+    } veil;
+    flatCamera();
+    renderer().addOverlay(veil);
+    renderer().cover(BLUE);
+    renderer().warmUp(Material::flat(WHITE));
+    for (int i = 0; i < 100; ++i) renderer().preload(std::make_shared<Texture>(Bitmap(256, 256, 1)));
+    std::vector<int> taken;
+    for (int frame = 0; frame < 14; ++frame) {
+        const int before = renderer().preloading();
+        runFrames();
+        taken.push_back(before - renderer().preloading());
+    }
+    // Ten make a frame's share, and four the share beside a warm-up. None in the first frame nor the atlas's, four with
+    // each of the eight raw images, none in the veil's first frame, four with the depth-tested image and with the
+    // material, and then a whole share.
+    EXPECT_EQ(taken, (std::vector{0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 0, 4, 4, 10}));
+    renderer().removeOverlay(veil);
+}
+
 TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndDrawEachCameraAloneOnceEverythingIsWarm) {
-    // The overlays come once raw images are warm. Once all is, a frame of its own makes the picture that the opaque
-    // camera keeps, each camera is then drawn alone in a frame, beneath the overlays, and then all are.
+    // The overlays come once raw images are warm, in a frame without a warm-up. Once all is, a frame of its own makes
+    // the picture that the opaque camera keeps, each camera is then drawn alone in a frame, beneath the overlays, and
+    // then all are.
     struct Veil final : Overlay {
         void drawOverlay(QuadBatch& batch) override { batch.fill({-20, -10, 40, 20}, GREEN); }
     } veil;
@@ -242,15 +265,15 @@ TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndDrawEachCameraAloneOnceEveryth
         takePicture();
         seen.push_back({shows(100, 50, GREEN), shows(5, 5, BLUE), shows(5, 5, RED), shows(20, 50, WHITE)});
     }
-    // The first frame and the atlas's, eight raw images; one depth-tested, the material, and the first camera's
-    // picture.
+    // The first frame and the atlas's, eight raw images; the veil's first frame, one depth-tested, the material, and
+    // the first camera's picture.
     const std::array NOTHING{false, true, false, false};
     const std::array VEIL{true, true, false, false};
     const std::array FIRST{true, false, true, false};
     const std::array SECOND{true, false, false, true};
     const std::array ALL{true, false, true, true};
-    EXPECT_EQ(seen, (std::vector{NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, VEIL,
-                                 VEIL, VEIL, VEIL, FIRST, SECOND, ALL, ALL}));
+    EXPECT_EQ(seen, (std::vector{NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING,
+                                 NOTHING, VEIL, VEIL, VEIL, VEIL, FIRST, SECOND, ALL}));
     renderer().removeOverlay(veil);
 }
 

@@ -87,6 +87,15 @@ TEST_F(Quads, LieOnWholePixelsAndStayWithinTheClip) {
     EXPECT_TRUE(shows(24, 20, RED));
 }
 
+TEST_F(Quads, ShowALargeDrawingMuchSmallerWithItsEdgesAsCrisp) {
+    // Thirty of its pixels to each of the screen's: red up to a pixel's edge, then green for half a pixel, then blue.
+    const Sprite large(bitmapOf(480, [](int x, int) { return x < 180 ? RED : x < 195 ? GREEN : BLUE; }), {16, 16});
+    paint([&](QuadBatch& batch) { batch.drawSprite(large, {0, 0, 16, 16}, WHITE); });
+    EXPECT_TRUE(shows(5, 8, RED));
+    EXPECT_TRUE(shows(6, 8, {0, 0.5f, 0.5f}));
+    EXPECT_TRUE(shows(7, 8, BLUE));
+}
+
 TEST_F(Quads, StandUprightAndBlendWithoutDarkFringes) {
     const Bitmap picture = bitmapOf(64, [](int x, int y) { return y < 32 && x % 2 == 0 ? WHITE : RED.withAlpha(0); });
     const Texture texture(picture);

@@ -43,6 +43,18 @@ Bitmap withMarginBottomUp(const Bitmap& bitmap) {
     return padded;
 }
 
+/// The smallest of the drawing and its halvings that is still four times as wide and high as the result, which keeps
+/// edges that fall between pixels about as crisp. Averaging a drawing of some 350 pixels a side down to a marker takes
+/// some tenths of a millisecond, and two dozen markers may come in one frame; a halving takes a small part of that.
+const Bitmap& sourceFor(const Sprite::Picture& picture, int width, int height) {
+    const Bitmap* source = &picture.premultiplied;
+    for (size_t level = 0; source->width() / 2 >= 4 * width && source->height() / 2 >= 4 * height; ++level) {
+        if (level == picture.halvings.size()) picture.halvings.push_back(halved(*source));
+        source = &picture.halvings[level];
+    }
+    return *source;
+}
+
 /// Shelves come in heights about an eighth apart, so that pictures of similar sizes share them.
 int shelfHeightFor(int height) {
     int step = 4;
@@ -69,7 +81,7 @@ Rect Atlas::white() {
 Rect Atlas::sprite(const Sprite::Picture& picture, int width, int height) {
     const std::uint64_t key = keyOf(Kind::Sprite, picture.id, width, height);
     if (const auto found = _entries.find(key); found != _entries.end()) return found->second.texels;
-    return add(key, averaged(picture.premultiplied, width, height)).texels;
+    return add(key, averaged(sourceFor(picture, width, height), width, height)).texels;
 }
 
 Atlas::Entry Atlas::glyph(GlyphId id, float pixelSize, int phase) {
