@@ -2,6 +2,7 @@
 
 #include "async/run_on_ui_thread.h"
 #include "async/tasks.h"
+#include "infrastructure/tasks/routine_executor.h"
 #include "services/content/content_tasks.h"
 
 /// The small tasks of which the content's chains are made.
@@ -50,6 +51,16 @@ auto madeAway(Work work, engine::Component& host) {
     using Result = decltype(work());
     return halcyra::async::detail::make<halcyra::async::RunOnUIThreadTask<Result>>(
         halcyra::async::detail::make<halcyra::async::ThreadedTask<Result>>(std::move(work)), host);
+}
+
+/// After `task`, what `work` makes of its value, as `madeAway` makes it, on the executor's component.
+template <class Previous, class Work>
+auto continuedAway(std::shared_ptr<Previous> task, Work work, std::shared_ptr<utils::RoutineExecutor> executor) {
+    using Value = typename Previous::Result;
+    return Tasks::continueWithTask(std::move(task),
+                                   [work = std::move(work), executor = std::move(executor)](const Value& value) {
+                                       return madeAway([work, value] { return work(value); }, executor->asComponent());
+                                   });
 }
 
 /// For a text that is always there.

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "model/satellites/orbital_position.h"
 #include "services/content/content_fixture.h"
 #include "services/content/json/json_accessor.h"
+#include "services/content/json/json_chain.h"
 #include "services/content/kav_data_repository.h"
 #include "services/content/repositories/kav_repositories.h"
 
@@ -108,6 +110,66 @@ TEST_F(Repository, ReadsTheFleetAwayFromTheMainThreadAndGivesItBackThere) {
     EXPECT_FALSE(read.reported());
     EXPECT_EQ(read.wait().value().Satellites.at(0)->name, "A");
     EXPECT_TRUE(onMainThread);
+}
+
+/// A footprint whose one ring has that many points, the longitude growing with each.
+std::string ringOf(int points) {
+    std::string ring;
+    for (int i = 0; i < points; ++i) ring += fmt::format("{}[{:.3f},{}]", i ? "," : "", i * 0.001, i % 7);
+    return R"({"labels": [{"coordinates": [1, 1], "value": "ring"}],
+        "features": [{"geometry": {"type": "MultiPolygon", "coordinates": [[[)" +
+           ring + "]]]}}]}";
+}
+
+TEST_F(Repository, ChecksStoresAndReadsAFootprintAwayFromTheMainThreadAndGivesItBackThere) {
+    using namespace kav::services::kavResourceAccessor;
+    console.allow("FormatError");
+    launch();
+    constexpr int POINTS = 50'000;
+    const std::string whole = ringOf(POINTS);
+    const std::string url = server.url("/ring.json");
+    const auto info = std::make_shared<FootprintInfo>();
+    info->geojson = FootprintResource{.url = url};
+
+    // What the source gives, the text or else a failure, and whether the footprint comes. A broken one is none.
+    const std::pair<std::optional<std::string>, bool> cases[] = {
+        {whole.substr(0, whole.size() / 2), false}, {std::nullopt, false}, {whole, true}};
+    for (const auto& [given, comes] : cases) {
+        SCOPED_TRACE(given ? given->size() : 0);
+        const auto source = std::make_shared<HeldFleet>();
+        const auto executor = get<kav::utils::RoutineExecutor>();
+        repositories::DefaultKAVRepository first(
+            std::make_shared<StoringJSONAccessor>(source, get<WriteableJSONAccessor>(), executor),
+            get<assemblers::SatelliteAssembler>(), get<assemblers::TeleportAssembler>(), executor);
+        const auto footprint = first.GetFootprint(info);
+        std::optional<bool> onMainThread;
+        const auto where = [&](auto&, const auto&) { onMainThread = engine::Engine::isMainThread(); };
+        footprint->success.add(where);
+        footprint->failure.add(where);
+        const Outcome read(footprint);
+        if (given)
+            source->text->succeed(OptionalText(*given));
+        else
+            source->text->fail("The server went away");
+        EXPECT_EQ(read.reported(), !given) << "a text is read on a worker";
+        read.wait();
+        EXPECT_EQ(onMainThread, true);
+        EXPECT_EQ(isCached(storedGeoJson(url)), comes);
+        ASSERT_EQ(read.failed(), !given);
+        if (!comes) {
+            if (given) {
+                EXPECT_EQ(read.value(), nullptr);
+            }
+            continue;
+        }
+        const std::vector<Coordinate>& ring = read.value()->features.at(0).geometry.polygons.at(0).coordinates;
+        ASSERT_EQ(ring.size(), POINTS);
+        for (const int i : {0, 1, POINTS / 2, POINTS - 1}) {
+            EXPECT_NEAR(ring[i].longitude, i * 0.001, 1e-4) << i;
+            EXPECT_EQ(ring[i].latitude, i % 7) << i;
+        }
+        EXPECT_EQ(core::readFile(cached(storedGeoJson(url))), whole);
+    }
 }
 
 TEST_F(Repository, LoadsFromTheServerThenFromDiskThenFromThePackage) {

@@ -15,7 +15,7 @@ public:
 
 using JSONAccessorPtr = std::shared_ptr<JSONAccessor>;
 
-/// Both operations throw when they cannot write.
+/// Both operations throw when they cannot write. `WriteGeoJSON` is safe from a worker.
 class WriteableJSONAccessor {
 public:
     virtual ~WriteableJSONAccessor() = default;

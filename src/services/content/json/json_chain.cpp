@@ -18,15 +18,14 @@ namespace {
 auto& storingLogger = LogManager::GetLogger<StoringJSONAccessor>();
 auto& prioritizeLogger = LogManager::GetLogger<PrioritizeJSONAccessor>();
 
-TextTask storing(TextTask task, std::function<void(const std::string&)> store) {
-    return Tasks::continueWith(std::move(task), [store = std::move(store)](const OptionalText& json) {
-        try {
-            if (json) store(*json);
-        } catch (const std::exception&) {
-            storingLogger.Warn("Document not stored : {0}", std::current_exception());
-        }
-        return json;
-    });
+/// `json` as it is, once `store` has had it.
+OptionalText passedOn(const OptionalText& json, const std::function<void(const std::string&)>& store) {
+    try {
+        if (json) store(*json);
+    } catch (const std::exception&) {
+        storingLogger.Warn("Document not stored : {0}", std::current_exception());
+    }
+    return json;
 }
 
 // The prioritised task drops the exceptions, and nobody else would say why a source that answered was passed over.
@@ -41,25 +40,36 @@ void requireFleetAloud(std::string_view json) {
 
 }  // namespace
 
-StoringJSONAccessor::StoringJSONAccessor(JSONAccessorPtr accessor, std::shared_ptr<WriteableJSONAccessor> writeAccessor)
-    : _getAccessor(std::move(accessor)), _writeAccessor(std::move(writeAccessor)) {}
+StoringJSONAccessor::StoringJSONAccessor(JSONAccessorPtr accessor, std::shared_ptr<WriteableJSONAccessor> writeAccessor,
+                                         std::shared_ptr<utils::RoutineExecutor> routineExecutor)
+    : _getAccessor(std::move(accessor)),
+      _writeAccessor(std::move(writeAccessor)),
+      _routineExecutor(std::move(routineExecutor)) {}
 
 void StoringJSONAccessor::describe(tarvo::Description<StoringJSONAccessor>& type) {
-    type.constructor<JSONAccessor, WriteableJSONAccessor>("accessor", "writeAccessor");
+    type.constructor<JSONAccessor, WriteableJSONAccessor, utils::RoutineExecutor>("accessor", "writeAccessor",
+                                                                                  "routineExecutor");
 }
 
 TextTask StoringJSONAccessor::GetSatellitesJSON() {
-    return storing(_getAccessor->GetSatellitesJSON(), [writer = _writeAccessor](const std::string& json) {
+    const auto store = [writer = _writeAccessor](const std::string& json) {
         documents::requireFleet(json);
         writer->WriteSatelliteJSON(json);
-    });
+    };
+    return Tasks::continueWith(_getAccessor->GetSatellitesJSON(),
+                               [store](const OptionalText& json) { return passedOn(json, store); });
 }
 
+// Checking and writing a footprint of a few megabytes takes tens of milliseconds, which the frame in which it comes has
+// not to spare. The writer keeps no state of its own for footprints, and each file is written in one piece.
 TextTask StoringJSONAccessor::GetGeoJSON(const FootprintResource& geojson) {
-    return storing(_getAccessor->GetGeoJSON(geojson), [writer = _writeAccessor, geojson](const std::string& json) {
+    const auto store = [writer = _writeAccessor, geojson](const std::string& json) {
         documents::requireFootprint(json);
         writer->WriteGeoJSON(json, geojson);
-    });
+    };
+    return continuedAway(
+        _getAccessor->GetGeoJSON(geojson), [store](const OptionalText& json) { return passedOn(json, store); },
+        _routineExecutor);
 }
 
 PrioritizeJSONAccessor::PrioritizeJSONAccessor(std::vector<JSONAccessorPtr> accessors)

@@ -61,27 +61,27 @@ TaskPtr<KAVData> DefaultKAVRepository::GetSatellites() {
         return KAVData{.Satellites = shownFromWestToEast(satellites->WriteSatelliteList(document)),
                        .Teleports = teleports->WriteTeleportList(document)};
     };
-    return Tasks::continueWithTask(
-        _jsonAccessor->GetSatellitesJSON(), [convert, executor = _routineExecutor](const OptionalText& json) {
-            return madeAway([convert, json] { return convert(json); }, executor->asComponent());
-        });
+    return continuedAway(_jsonAccessor->GetSatellitesJSON(), convert, _routineExecutor);
 }
 
+// So is reading a footprint of a few megabytes.
 TaskPtr<FootprintPtr> DefaultKAVRepository::GetFootprint(const FootprintInfoPtr& footprintInfo) {
     const auto& geojson = core::required(footprintInfo, "The footprint").geojson;
     if (!geojson) return succeededWith(FootprintPtr());
-    return Tasks::continueWith(_jsonAccessor->GetGeoJSON(*geojson), &documents::readFootprint);
+    return continuedAway(_jsonAccessor->GetGeoJSON(*geojson), &documents::readFootprint, _routineExecutor);
 }
 
 DependenciesManagementKAVRepository::DependenciesManagementKAVRepository(
     std::shared_ptr<KAVRepository> repository, std::shared_ptr<DiskAssetAccessor> assetAccessor,
-    JSONAccessorPtr jsonAccessor)
+    JSONAccessorPtr jsonAccessor, std::shared_ptr<utils::RoutineExecutor> routineExecutor)
     : _repository(std::move(repository)),
       _assetAccessor(std::move(assetAccessor)),
-      _jsonAccessor(std::move(jsonAccessor)) {}
+      _jsonAccessor(std::move(jsonAccessor)),
+      _routineExecutor(std::move(routineExecutor)) {}
 
 void DependenciesManagementKAVRepository::describe(tarvo::Description<DependenciesManagementKAVRepository>& type) {
-    type.constructor<KAVRepository, DiskAssetAccessor, JSONAccessor>("repository", "assetAccessor", "jsonAccessor");
+    type.constructor<KAVRepository, DiskAssetAccessor, JSONAccessor, utils::RoutineExecutor>(
+        "repository", "assetAccessor", "jsonAccessor", "routineExecutor");
 }
 
 TaskPtr<KAVData> DependenciesManagementKAVRepository::GetSatellites() {
@@ -109,7 +109,7 @@ TaskPtr<FootprintPtr> DependenciesManagementKAVRepository::GetFootprint(const Fo
 TaskPtr<FootprintPtr> DependenciesManagementKAVRepository::readFootprint(const FootprintInfoPtr& footprintInfo) {
     const auto& geojson = footprintInfo->geojson;
     const TextTask stored = madeNow([&] { return _jsonAccessor->GetGeoJSON(*geojson); });
-    return withFallback(Tasks::continueWith(stored, &readStoredFootprint),
+    return withFallback(continuedAway(stored, &readStoredFootprint, _routineExecutor),
                         [repository = _repository, footprintInfo] { return repository->GetFootprint(footprintInfo); });
 }
 

@@ -12,7 +12,7 @@
 /// The chain of repositories, from the innermost outwards.
 namespace kav::services::kavResourceAccessor::repositories {
 
-/// Turns documents into the model, the fleet's away from the main thread. It keeps the satellites that are on the arc
+/// Turns documents into the model away from the main thread. It keeps the satellites that are on the arc
 /// and not deleted, from west to east.
 class DefaultKAVRepository final : public KAVRepository {
 public:
@@ -33,11 +33,12 @@ private:
 
 /// Once the fleet is loaded, brings every footprint's files into the cache, one at a time and until one fails.
 /// It reads a footprint from there unless the stored copy is missing or damaged. Whoever asks for a footprint's file
-/// while it is being read, the preloading too, shares that read.
+/// while it is being read, the preloading too, shares that read. A stored copy is read away from the main thread.
 class DependenciesManagementKAVRepository final : public KAVRepository, public core::Tracked {
 public:
     DependenciesManagementKAVRepository(std::shared_ptr<KAVRepository> repository,
-                                        std::shared_ptr<DiskAssetAccessor> assetAccessor, JSONAccessorPtr jsonAccessor);
+                                        std::shared_ptr<DiskAssetAccessor> assetAccessor, JSONAccessorPtr jsonAccessor,
+                                        std::shared_ptr<utils::RoutineExecutor> routineExecutor);
     static void describe(tarvo::Description<DependenciesManagementKAVRepository>& type);
 
     TaskPtr<KAVData> GetSatellites() override;
@@ -52,6 +53,7 @@ private:
     std::shared_ptr<KAVRepository> _repository;
     std::shared_ptr<DiskAssetAccessor> _assetAccessor;
     JSONAccessorPtr _jsonAccessor;
+    std::shared_ptr<utils::RoutineExecutor> _routineExecutor;
     /// By the URL of the footprint's document.
     std::map<std::string, halcyra::async::UniqueTaskGenerator<model::FootprintPtr>> _footprintReads;
 };
