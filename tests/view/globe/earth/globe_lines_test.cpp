@@ -143,10 +143,20 @@ TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarA
 
     SceneObject& shape = root().addChild("shape");
     const auto& drawn = shape.add<MeshRenderer>().mesh();
-    int made = 0;
-    const auto maker = [&made] {
-        return [&made](const utils::GlobeCap&) {
+    std::atomic<int> made = 0;
+    // While held, a make waits on its worker, so that what is drawn meanwhile can be seen whatever the threads' pace.
+    struct Gate {
+        std::atomic<bool> held = false;
+        void open() {
+            held = false;
+            held.notify_all();
+        }
+        ~Gate() { open(); }
+    } gate;
+    const auto maker = [&made, &gate] {
+        return [&made, &gate](const utils::GlobeCap&) {
             ++made;
+            gate.held.wait(true);
             return std::make_shared<Mesh>();
         };
     };
@@ -170,8 +180,10 @@ TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarA
     EXPECT_TRUE(between);
     EXPECT_EQ(made, 2);
 
+    gate.held = true;
     lookFrom(1.1f);
     EXPECT_EQ(drawn, between) << "the nearest that is made";
+    gate.open();
     ASSERT_TRUE(runUntil([&] { return drawn == finest; }));
     EXPECT_EQ(made, 3);
 }
