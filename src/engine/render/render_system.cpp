@@ -341,6 +341,10 @@ void RenderSystem::uncover() {
     invalidate();
 }
 
+bool RenderSystem::uncovering() const {
+    return _state->uncovering && _state->stepwise;
+}
+
 void RenderSystem::preload(std::shared_ptr<const Texture> texture) {
     core::required(texture, "The texture");
     if (hasSurface()) _state->preloads.push_back(std::move(texture));

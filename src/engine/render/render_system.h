@@ -87,6 +87,9 @@ public:
     /// frame without warm-ups makes the pictures that cameras are kept in, each camera is then drawn alone in a frame
     /// beneath the overlays, and then all of them.
     void uncover();
+    /// Whether the cameras have yet to come back after `uncover`, in a renderer that draws frames of its own accord
+    /// (one that draws only when a picture is asked for brings them back with that picture).
+    bool uncovering() const;
     /// Has the graphics side take the texture before its first use, a few textures in each frame from the next one on,
     /// so that neither that use nor any frame stalls. Best with its upload prepared.
     void preload(std::shared_ptr<const Texture> texture);

@@ -259,11 +259,13 @@ TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndDrawEachCameraAloneOnceEveryth
     renderer().cover(BLUE);
     renderer().warmUp(Material::flat(WHITE));
     std::vector<std::array<bool, 4>> seen;  // The veil, the backdrop, and what each camera sees.
+    std::vector<bool> uncovering;
     for (int frame = 0; frame < 17; ++frame) {
         if (frame == 2) renderer().uncover();
         runFrames();
         takePicture();
         seen.push_back({shows(100, 50, GREEN), shows(5, 5, BLUE), shows(5, 5, RED), shows(20, 50, WHITE)});
+        uncovering.push_back(renderer().uncovering());
     }
     // The first frame and the atlas's, eight raw images; the veil's first frame, one depth-tested, the material, and
     // the first camera's picture.
@@ -274,6 +276,10 @@ TEST_F(Cameras, ShowOnlyTheBackdropWhileCoveredAndDrawEachCameraAloneOnceEveryth
     const std::array ALL{true, false, true, true};
     EXPECT_EQ(seen, (std::vector{NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING, NOTHING,
                                  NOTHING, VEIL, VEIL, VEIL, VEIL, FIRST, SECOND, ALL}));
+    // Until all of them are back, from the frame after the one that asked.
+    EXPECT_EQ(std::ranges::count(uncovering, true), 14);
+    EXPECT_TRUE(uncovering[2]);
+    EXPECT_FALSE(uncovering.back());
     renderer().removeOverlay(veil);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/screen/splash/splash_screen_controller.h"
 
+#include "engine/platform/clock.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
@@ -14,6 +15,14 @@
 namespace kav::ui::screen::splashScreen {
 
 using engine::CanvasGroup;
+
+namespace {
+
+/// Seconds.
+constexpr double MOST_WAITED_FOR_THE_SCENE = 3;
+
+}  // namespace
+
 using engine::tweenAlpha;
 
 void SplashScreenController::setProgress(float ratio) const {
@@ -43,6 +52,12 @@ void SplashScreenController::onDestroyed() {
 engine::Routine SplashScreenController::hideAfterPause() {
     utils::EngineUIHelper::changeElementAlpha(*_image, 0.99f);
     co_await engine::seconds(0.2f);
+    // Where the scene's shaders are still being compiled, the splash waits for the globe rather than fade to an empty
+    // screen, though never for long. The compiling takes its time on the machine's clock, whatever pace frames keep.
+    const engine::SystemClock realTime;
+    for (const double until = realTime.seconds() + MOST_WAITED_FOR_THE_SCENE;
+         engine::RenderSystem::current().uncovering() && realTime.seconds() < until;)
+        co_await engine::nextFrame();
 
     _fadeIn.kill();
     fadeElementsTo(0)
