@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 using CameraArithmetic = support::EngineTest;
-using Cameras = Stage;
 
 /// A pixel's square each, with channels of their own, over the middle of the stage: some pieces of an upload's worth
 /// of vertices a layer, each layer drawn over the last.
@@ -46,6 +45,16 @@ constexpr std::string_view CHANNELS_SHADER = R"(
     #else
     void main() { pixel = vec4(seen.xyz, 1.0) * seen.w; }
     #endif)";
+
+class Cameras : public Stage {
+protected:
+    /// Pixel squares before a flat camera, drawn with their channels shown as colours.
+    MeshRenderer& channelSquares() {
+        writeResource("shaders/channels.glsl", CHANNELS_SHADER);
+        flatCamera();
+        return at({0, 0, 0}).add<MeshRenderer>({pixelSquares({}), std::make_shared<Material>(Shader{"channels"})});
+    }
+};
 
 TEST_F(CameraArithmetic, ProjectsAndPicksWithinItsViewportWithoutGraphics) {
     SceneObject& object = root().addChild();
@@ -180,10 +189,7 @@ TEST_F(Cameras, GiveEachDrawItsOwnStateTexturesAndValuesWhateverCameBefore) {
 }
 
 TEST_F(Cameras, DrawAMeshThatLetsGoOfItsChannelsAsTheyDrawAReadableOne) {
-    writeResource("shaders/channels.glsl", CHANNELS_SHADER);
-    const auto material = std::make_shared<Material>(Shader{"channels"});
-    flatCamera();
-    auto& renderer = at({0, 0, 0}).add<MeshRenderer>({pixelSquares({}), material});
+    auto& renderer = channelSquares();
     const Bitmap readable = draw();
     ASSERT_NE(inkBounds(), Rect());
 
@@ -386,10 +392,7 @@ TEST_F(Cameras, TakePreloadedTexturesAFewAFrameAndShowThemTheRightWayUp) {
 }
 
 TEST_F(Cameras, TakeAPreloadedMeshAFewMegabytesAFrameAndDrawItAsOneTakenAtOnce) {
-    writeResource("shaders/channels.glsl", CHANNELS_SHADER);
-    const auto material = std::make_shared<Material>(Shader{"channels"});
-    flatCamera();
-    auto& drawn = at({0, 0, 0}).add<MeshRenderer>({pixelSquares({}), material});
+    auto& drawn = channelSquares();
     const Bitmap atOnce = draw();
 
     // Some ten megabytes.
