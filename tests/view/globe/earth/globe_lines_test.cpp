@@ -45,6 +45,17 @@ private:
     SceneObject* _eye = nullptr;
 };
 using GlobeLinesTest = GlobeCameraTest<support::EngineTest>;
+
+/// While held, a make waits on its worker, so that what is drawn meanwhile can be seen whatever the threads' pace.
+struct Gate {
+    std::atomic<bool> held = false;
+    void pass() const { held.wait(true); }
+    void open() {
+        held = false;
+        held.notify_all();
+    }
+    ~Gate() { open(); }
+};
 using LinePictureTest = GlobeCameraTest<support::PictureTest>;
 
 std::string bordersFile(std::int32_t count, const std::vector<float>& numbers) {
@@ -144,19 +155,12 @@ TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarA
     SceneObject& shape = root().addChild("shape");
     const auto& drawn = shape.add<MeshRenderer>().mesh();
     std::atomic<int> made = 0;
-    // While held, a make waits on its worker, so that what is drawn meanwhile can be seen whatever the threads' pace.
-    struct Gate {
-        std::atomic<bool> held = false;
-        void open() {
-            held = false;
-            held.notify_all();
-        }
-        ~Gate() { open(); }
-    } gate;
+    Gate gate;
+    gate.held = true;
     const auto maker = [&made, &gate] {
         return [&made, &gate](const utils::GlobeCap&) {
             ++made;
-            gate.held.wait(true);
+            gate.pass();
             return std::make_shared<Mesh>();
         };
     };
@@ -169,6 +173,7 @@ TEST_F(GlobeLinesTest, AFinerLevelIsMadeWhenTheCameraNeedsItAndLetGoWhenItIsFarA
 
     lookFrom(1.1f);
     EXPECT_EQ(drawn, coarse) << "until the finest is made";
+    gate.open();
     ASSERT_TRUE(runUntil([&] { return finest && drawn == finest; }));
     EXPECT_FALSE(between) << "nothing in between is made";
     lookFrom(1.5f);
@@ -291,11 +296,13 @@ TEST_F(GlobeLinesTest, NearAtHandOnlyTheGroundInViewIsMadeAndMovingTowardsItsEdg
     for (int longitude = -180; longitude <= 180; ++longitude)
         equator.push_back(utils::CoordinateToWorldConverter::createPoint(static_cast<float>(longitude), 0));
     std::vector<std::vector<Vector3>> made;
+    Gate gate;
     SceneObject& shape = root().addChild("shape");
     const auto& drawn = shape.add<MeshRenderer>().mesh();
     auto& levels = shape.add<utils::MeshLevels>();
     levels.setLevels({{near, nullptr,
                        [&](const utils::GlobeCap& around) {
+                           gate.pass();
                            made = footprints::FootprintLinesView::within({equator}, around);
                            return std::make_shared<Mesh>();
                        },
@@ -328,13 +335,17 @@ TEST_F(GlobeLinesTest, NearAtHandOnlyTheGroundInViewIsMadeAndMovingTowardsItsEdg
     lookAt(seen / 8);
     runFrames(3);
     EXPECT_EQ(finest.get(), first);
+    gate.held = true;
     lookAt(seen * 0.4f);
     EXPECT_EQ(drawn.get(), first);
+    gate.open();
     ASSERT_TRUE(runUntil([&] { return finest.get() != first; }));
     EXPECT_EQ(drawn, finest);
     // Off it, the coarser level is drawn until the one round the new view has come.
+    gate.held = true;
     lookAt(120);
     EXPECT_EQ(drawn.get(), coarse);
+    gate.open();
     ASSERT_TRUE(runUntil([&] { return drawn == finest; }));
     const auto [west2, east2] = madeLongitudes().front();
     EXPECT_LT(west2, 120 - seen);
