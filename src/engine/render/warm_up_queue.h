@@ -23,6 +23,11 @@ struct WarmUp {
     bool depthTested = false;  ///< Of a raw image, into a camera's frame.
 };
 
+/// As the main thread draws it: into a camera's frame and then onto the screen.
+void drawWarmUp(Device& device, const WarmUp& warmUp);
+/// As a loader draws a copy of it, which leaves the device with the programs that the main thread is to take.
+void drawWarmUpOnLoader(Device& device, const WarmUp& warmUp);
+
 /// Warm-ups that the main thread takes one at a time and in order, each once a loader has drawn a copy of it off the
 /// main thread. What the loader compiled is then in the driver's cache and its programs are linked, so that the main
 /// thread's own draw only loads them.

@@ -1,5 +1,7 @@
 #include "engine/net/web_request.h"
 
+#include <fmt/core.h>
+
 #include <set>
 
 #include "allocation_counter.h"
@@ -56,17 +58,22 @@ TEST_F(WebRequestTest, DecompressesAndCountsTheDecompressedBodyAgainstTheLimit) 
 }
 
 TEST_F(WebRequestTest, ABodyRefusedForItsSizeNeverCostsMoreThanTheLimit) {
-    constexpr size_t LIMIT = 4 << 20;
+    // Half a block past whole ones, so that a last block reserved beyond the limit would show.
+    constexpr size_t LIMIT = (4 << 20) + (1 << 19);
     Network::current().settings.largestBody = LIMIT;
     const std::string piece(64 << 10, 'x');
-    for (const Delivery delivery : {Delivery::Endless, Delivery::EndlessChunked}) {
+    const auto cost = [&](Delivery delivery) {
         const std::string url = server.serve("/endless", {.body = piece, .delivery = delivery});
         support::allocations::resetPeak();
         const size_t before = support::allocations::held();
-        EXPECT_EQ(get(url), "error: The body is larger than 4194304 bytes");
-        // The server's buffers and libcurl's are counted too.
-        EXPECT_LT(support::allocations::peak() - before, LIMIT + LIMIT / 4);
-    }
+        EXPECT_EQ(get(url), fmt::format("error: The body is larger than {} bytes", LIMIT));
+        return support::allocations::peak() - before;
+    };
+    // One announced too large is refused at its first piece, so that it costs only what the server and the request
+    // hold themselves; one that grows too large costs that, the limit, and a few pieces on their way.
+    const size_t overhead = cost(Delivery::Endless);
+    EXPECT_LT(overhead, LIMIT / 8);
+    EXPECT_LT(cost(Delivery::EndlessChunked), LIMIT + overhead + 4 * piece.size());
 
     std::string large(3 * LIMIT / 4, 'y');
     for (size_t i = 0; i < large.size(); i += 1000) large[i] = static_cast<char>('a' + i % 26);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/render/texture.h"
+#include "support/picture_test.h"
 
 namespace engine {
 namespace {
@@ -85,6 +90,46 @@ TEST_F(WarmUps, CountThePicturesForTheScreenUntilTheyAreTaken) {
     queue.takeReady();
     EXPECT_EQ(queue.pictures(), 0);
     EXPECT_FALSE(queue.empty());
+}
+
+/// A loader's device, here on the main thread's context.
+class LoaderDraws : public support::PictureTest {
+protected:
+    static std::shared_ptr<const Mesh> triangle() {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->setVertices({RIGHT, UP, FORWARD});
+        mesh->setTriangles({0, 1, 2});
+        return mesh;
+    }
+
+    /// The passes that compiled, by shader.
+    static std::map<std::string, std::vector<int>> passesOf(const Device::Programs& programs) {
+        std::map<std::string, std::vector<int>> passes;
+        for (const auto& [shader, compiled] : programs)
+            for (const auto& [pass, program] : compiled)
+                if (program) passes[shader].push_back(pass);
+        return passes;
+    }
+
+    Device device;
+};
+
+TEST_F(LoaderDraws, LeaveTheMainThreadTheProgramsOfEachKindOfWarmUp) {
+    const struct {
+        const char* kind;
+        WarmUp warmUp;
+        std::map<std::string, std::vector<int>> programs;
+    } cases[] = {
+        {"a material", {.material = std::make_shared<Material>(Shader{"flat"}), .sample = triangle()}, {{"flat", {0}}}},
+        {"an effect",
+         {.material = std::make_shared<Material>(Shader{"blur"}), .passes = {0, 1, 2}},
+         {{"blur", {0, 1, 2}}}},
+        {"a raw image", {.picture = std::make_shared<Texture>(Bitmap(2, 2, 4))}, {{"quad", {0}}}},
+    };
+    for (const auto& [kind, warmUp, programs] : cases) {
+        drawWarmUpOnLoader(device, warmUp);
+        EXPECT_EQ(passesOf(device.takePrograms()), programs) << kind;
+    }
 }
 
 }  // namespace
