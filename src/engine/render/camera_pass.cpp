@@ -40,9 +40,13 @@ void CameraPass::draw(Device& device, QuadBatch& batch, SceneRenderers& scene, b
     }
 
     const bool throughFrame = !_sight.effects.empty() || (opaque && !_changed);
-    if (throughFrame && !_frameIsCurrent) drawIntoFrame(device, batch, scene);
-
     device.setTarget(nullptr);
+    if (throughFrame && _changed)
+        if (const auto needed = neededArea(device)) return drawAndKeep(device, batch, scene, *needed);
+    if (throughFrame && !_frameIsCurrent) {
+        drawIntoFrame(device, batch, scene);
+        device.setTarget(nullptr);
+    }
     const bool coversScreen = throughFrame && _sight.viewport == device.viewport();
     if (isFirstOnScreen && !coversScreen) device.clearColor(_camera->background());
     device.setViewport(_sight.viewport);
@@ -72,11 +76,35 @@ void CameraPass::drawIntoFrame(Device& device, QuadBatch& batch, SceneRenderers&
     runEffects(*_frame);
 }
 
+std::optional<Rect> CameraPass::neededArea(const Device& device) const {
+    if (_sight.viewport != device.viewport() || _sight.effects.empty()) return std::nullopt;
+    std::optional<Rect> needed;
+    for (const auto& effect : _sight.effects) {
+        const auto area = effect->neededArea(_sight.viewport.size());
+        if (!area) return std::nullopt;
+        needed = enclosing(needed, *area);
+    }
+    return needed;
+}
+
+void CameraPass::drawAndKeep(Device& device, QuadBatch& batch, SceneRenderers& scene, const Rect& needed) {
+    drawScene(device, batch, scene, true);
+    sizeFrame(device);
+    device.copyScreen(needed, *_frame);
+    _frameIsCurrent = false;
+    runEffects(*_frame);
+    device.setTarget(nullptr);
+}
+
 void CameraPass::targetFrame(Device& device) {
+    sizeFrame(device);
+    device.setTarget(_frame.get());
+}
+
+void CameraPass::sizeFrame(const Device& device) {
     const glm::ivec2 size(_sight.viewport.size());
     if (!_frame) _frame = device.makeFrame(size.x, size.y);
     _frame->resize(size.x, size.y);
-    device.setTarget(_frame.get());
 }
 
 void CameraPass::runEffects(const RenderTexture& frame) const {

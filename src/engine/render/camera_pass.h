@@ -14,7 +14,8 @@ class QuadBatch;
 class SceneRenderers;
 
 /// One camera's share of the frames. An opaque picture that holds still while others change is kept in a texture, as is
-/// one that post effects work on, so that neither it nor the effects are drawn again.
+/// one that post effects work on, so that neither it nor the effects are drawn again. While a picture with effects
+/// changes, only the part of it that they read is kept, where they say which.
 class CameraPass {
 public:
     explicit CameraPass(Camera& camera) : _camera(&camera) {}
@@ -42,8 +43,13 @@ private:
 
     void drawScene(Device& device, QuadBatch& batch, SceneRenderers& scene, bool clearColor);
     void drawIntoFrame(Device& device, QuadBatch& batch, SceneRenderers& scene);
+    /// What the effects read of a picture that covers the screen, where all of them know it.
+    std::optional<Rect> neededArea(const Device& device) const;
+    /// Straight to the screen, and into the frame only that part of it, which spares copying all of it.
+    void drawAndKeep(Device& device, QuadBatch& batch, SceneRenderers& scene, const Rect& needed);
     /// Of the viewport's size, as the target.
     void targetFrame(Device& device);
+    void sizeFrame(const Device& device);
     void runEffects(const RenderTexture& frame) const;
 
     Camera* _camera;

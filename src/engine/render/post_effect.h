@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/geometry/shapes.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -11,6 +13,11 @@ class RenderTexture;
 class Texture;
 struct Shader;
 
+/// The smallest rectangle around both, or around the second alone where there is no first.
+inline Rect enclosing(const std::optional<Rect>& first, const Rect& second) {
+    return first ? Rect::between(glm::min(first->min(), second.min()), glm::max(first->max(), second.max())) : second;
+}
+
 /// Works on the picture of the camera on the same object, each time that picture is drawn anew. The engine then copies
 /// the picture to the screen as it is. Never called without a graphics context.
 class PostEffect : public Component {
@@ -18,6 +25,9 @@ public:
     /// While no effect of a camera is wanted, the camera draws straight to the screen, which saves a copy.
     virtual bool isWanted() const { return true; }
     virtual void onRenderImage(const RenderTexture& frame) = 0;
+    /// The part of a picture of that size that `onRenderImage` needs, in its pixels, where the effect knows it. While
+    /// the picture changes, the camera then draws straight to the screen and keeps only that part for the effect.
+    virtual std::optional<Rect> neededArea(Vector2 /*frame*/) const { return std::nullopt; }
 
 protected:
     /// Makes `material` from the shader, unless it is there already. When the shader does not compile, says so in the

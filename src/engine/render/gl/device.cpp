@@ -161,6 +161,16 @@ void Device::copy(const RenderTexture& source) {
     ++_drawCalls;
 }
 
+void Device::copyScreen(const Rect& area, RenderTexture& destination) {
+    if (!destination._framebuffer) makeFramebuffer(destination);
+    const glm::ivec4 box(area.min(), area.max());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination._framebuffer.id());
+    glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    ++_drawCalls;
+}
+
 std::unique_ptr<RenderTexture> Device::makeFrame(int width, int height) const {
     auto frame = std::make_unique<RenderTexture>(width, height, true);
     frame->_likeScreen = _canMimicScreen;

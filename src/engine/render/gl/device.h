@@ -72,6 +72,8 @@ public:
     void cover(const Texture& source, const Material& material, int pass);
     /// Fills the viewport with `source`.
     void copy(const RenderTexture& source);
+    /// Copies that part of the screen to the same place in `destination`, a frame of the screen's size.
+    void copyScreen(const Rect& area, RenderTexture& destination);
 
     /// False when it was there already.
     bool upload(const Texture& texture, int unit);

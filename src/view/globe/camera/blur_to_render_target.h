@@ -1,9 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/post_effect.h"
+
+namespace engine {
+class RawImage;
+}
 
 namespace kav::view::orbitalPage::camera {
 
@@ -36,17 +41,24 @@ public:
 
     void toggleEnabled() { setEnabled(!enabled()); }
 
+    /// An image that shows the copy over the part of the screen that it covers. While each holder of the copy is
+    /// one of these, only what lies beneath them is blurred anew.
+    void showIn(const engine::Handle<engine::RawImage>& image);
+
     bool isWanted() const override { return _target.use_count() != 1; }
     void onRenderImage(const engine::RenderTexture& frame) override;
+    std::optional<engine::Rect> neededArea(engine::Vector2 frame) const override;
 
 private:
     void onCreated() override;
     void onDisabled() override;
     int firstBlurPass() const;
+    float spread(int iteration) const;
     void setSpread(int iteration);
 
     std::shared_ptr<engine::RenderTexture> _target;
     std::shared_ptr<engine::Material> _blurMaterial;
+    std::vector<engine::Handle<engine::RawImage>> _shownIn;
 };
 
 }  // namespace kav::view::orbitalPage::camera

@@ -9,6 +9,7 @@ namespace kav::view::orbitalPage::camera {
 
 void BlurredBackgroundController::refresh() const {
     const auto blurred = _renderTextureProvider ? _renderTextureProvider->target() : nullptr;
+    if (_renderTextureProvider) _renderTextureProvider->showIn(_blurImage);
     _blurImage->setTexture(blurred);
     _blurImage->setEnabled(blurred != nullptr);
     _darkenImage->setColor(blurred ? _darkenImageParameters._blurColor : _darkenImageParameters._noBlurColor);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/anchoring.h"
@@ -23,7 +25,7 @@ protected:
     Frost() {
         SceneObject& scenery = root().addRect("scenery");
         scenery.add<Canvas>({.camera = eye.get<Camera>()});
-        SceneObject& sky = scenery.addRect();
+        SceneObject& sky = scenery.addRect("sky");
         sky.rect().setAnchoring(alongEdge(Edge::Top, 50));
         sky.add<Image>();
 
@@ -70,6 +72,22 @@ TEST_P(Frost, NothingIsBlurredWhileNoPanelShowsAndAPanelThatReturnsIsUpToDate) {
     panel.setActive(true);
     draw();
     EXPECT_TRUE(shows(50, 98, BLACK));
+}
+
+TEST_P(Frost, WhileThePictureChangesAMovingPanelShowsWhatIsNowBehindIt) {
+    draw();
+    panel.rect().setAnchoring(alongEdge(Edge::Right, 100));
+    root().findDescendant("sky")->get<Image>().setColor(Color::hex(0xFF0000));
+    runFrames();
+    const Bitmap changing = takePicture();
+    EXPECT_TRUE(shows(150, 98, Color::hex(0xFF0000), 8));
+    EXPECT_TRUE(shows(50, 50, Color::hex(0xFF0000)));
+
+    // At rest the whole picture is blurred again, and it has to be the same.
+    renderer().invalidate();
+    runFrames();
+    EXPECT_TRUE(renderer().lastFrame().drawn);
+    EXPECT_TRUE(std::ranges::equal(takePicture().pixels(), changing.pixels()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Frost, testing::Values(BlurType::StandardGauss, BlurType::SgxGauss));
