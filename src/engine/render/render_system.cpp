@@ -277,7 +277,12 @@ RenderSystem::~RenderSystem() = default;
 void RenderSystem::attach(std::unique_ptr<Surface> surface) {
     if (hasSurface()) throw core::InvalidOperationError("The renderer has a surface already");
     core::required(surface, "The surface");
-    _state->graphics.emplace(std::move(surface));
+    Graphics& graphics = _state->graphics.emplace(std::move(surface));
+    // Before the first frame, which it would make some tens of milliseconds longer, as it would the frame that first
+    // shows a frosted panel.
+    if (screen().width <= 0 || screen().height <= 0) return;
+    graphics.surface->prepare(screen().width, screen().height);
+    graphics.device.warmUpScreenCopy();
 }
 
 bool RenderSystem::hasSurface() const {

@@ -171,6 +171,14 @@ void Device::copyScreen(const Rect& area, RenderTexture& destination) {
     ++_drawCalls;
 }
 
+void Device::warmUpScreenCopy() {
+    copyScreen(Rect::between(Vector2(0), Vector2(1)), *makeFrame(1, 1));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _drawCalls = 0;
+    // Nothing is left of it to be counted.
+    deleteDropped();
+}
+
 std::unique_ptr<RenderTexture> Device::makeFrame(int width, int height) const {
     auto frame = std::make_unique<RenderTexture>(width, height, true);
     frame->_likeScreen = _canMimicScreen;

@@ -74,6 +74,9 @@ public:
     void copy(const RenderTexture& source);
     /// Copies that part of the screen to the same place in `destination`, a frame of the screen's size.
     void copyScreen(const Rect& area, RenderTexture& destination);
+    /// The screen has no alpha and a frame has, so the driver copies between them with a shader of its own, which it
+    /// compiles at the first copy, in some tens of milliseconds, and keeps in no cache. Do so before the first frame.
+    void warmUpScreenCopy();
 
     /// False when it was there already.
     bool upload(const Texture& texture, int unit);
