@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
@@ -31,12 +32,16 @@ protected:
 
         canvas.setLayer(1);
         canvas.add<Canvas>();
-        panel.setLayer(1);
         panel.rect().setAnchoring(alongEdge(Edge::Left, 100));
-        panel.add<BlurredBackgroundController>({
+        frost(panel);
+    }
+
+    void frost(SceneObject& glass) {
+        glass.setLayer(1);
+        glass.add<BlurredBackgroundController>({
             ._renderTextureProvider = blur,
-            ._blurImage = panel.add<RawImage>({.fit = TextureFit::Backdrop}),
-            ._darkenImage = panel.add<Image>(),
+            ._blurImage = glass.add<RawImage>({.fit = TextureFit::Backdrop}),
+            ._darkenImage = glass.add<Image>(),
             ._darkenImageParameters = {TRANSPARENT, DENSE},
         });
     }
@@ -88,6 +93,43 @@ TEST_P(Frost, WhileThePictureChangesAMovingPanelShowsWhatIsNowBehindIt) {
     runFrames();
     EXPECT_TRUE(renderer().lastFrame().drawn);
     EXPECT_TRUE(std::ranges::equal(takePicture().pixels(), changing.pixels()));
+}
+
+TEST_P(Frost, WhileThePictureChangesWhatIsKeptOfItServesWhoeverShowsTheBlur) {
+    // Turned upright, so that panels at the top leave beneath them room that the blur does not read.
+    draw();
+    engine().setScreen({200, 300});
+    panel.rect().setAnchoring(pinned({0, 1}, {60, 40}));
+    SceneObject& other = canvas.addRect("other panel");
+    other.rect().setAnchoring(pinned({1, 1}, {60, 40}));
+    frost(other);
+    // Shows the whole blur, not what lies behind it.
+    SceneObject& thumbnail = canvas.addRect("thumbnail");
+    thumbnail.setLayer(1);
+    thumbnail.rect().setAnchoring(pinned({0.5f, 0}, {50, 75}));
+    auto& thumbnailImage = thumbnail.add<RawImage>();
+    draw();
+
+    const struct {
+        const char* shown;
+        std::function<void()> change;
+        Color sky;
+    } cases[] = {
+        {"in two panels", [] {}, Color::hex(0xFF0000)},
+        {"in one panel", [&] { other.setActive(false); }, Color::hex(0x00FF00)},
+        {"in a panel and a thumbnail", [&] { thumbnailImage.setTexture(blur.target()); }, Color::hex(0x0000FF)},
+    };
+    for (const auto& shown : cases) {
+        shown.change();
+        draw();
+        root().findDescendant("sky")->get<Image>().setColor(shown.sky);
+        runFrames();
+        const Bitmap changing = takePicture();
+
+        renderer().invalidate();
+        runFrames();
+        EXPECT_TRUE(std::ranges::equal(takePicture().pixels(), changing.pixels())) << shown.shown;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Frost, testing::Values(BlurType::StandardGauss, BlurType::SgxGauss));
