@@ -8,7 +8,9 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "core/errors.h"
@@ -115,6 +117,7 @@ struct RenderSystem::State {
         overlaysAreShown = drawing && (!backdrop || queue.pictures() == 0);
         overlaysAreNew = overlaysAreShown && !overlaysDrawn && !overlays.empty();
         warmUpIsDue = drawing && queue.hasReady();
+        firstDrawOfAShaderIsDue = warmUpIsDue && !drawnShaders.contains(queue.firstShader());
     }
 
     void runWarmUps() {
@@ -130,8 +133,10 @@ struct RenderSystem::State {
         } else if (!busy && warmUpIsDue) {
             // One that is ready only after the frame's preloads waits for the next frame.
             for (int count = 0; count < WARM_UPS_PER_FRAME; ++count) {
+                const std::string shader = queue.firstShader();
                 auto ready = queue.takeReady();
                 if (!ready) break;
+                drawnShaders.insert(shader);
                 graphics->device.adopt(std::move(ready->programs));
                 drawWarmUp(graphics->device, ready->warmUp);
                 busy = true;
@@ -187,11 +192,12 @@ struct RenderSystem::State {
         queueWarmUp({.picture = std::make_shared<Texture>(Bitmap(2, 2, 4)), .depthTested = true});
     }
 
-    /// None at start-up in the first frame nor in the atlas's, and none in the frame that first draws the overlays,
-    /// which lays out and rasterises their text; fewer beside a warm-up.
+    /// None at start-up in the first frame nor in the atlas's, none in the frame that first draws the overlays, which
+    /// lays out and rasterises their text, and none beside a warm-up that first draws with its shader; fewer beside
+    /// another warm-up.
     void runPreloads() {
         preloadedLarge = false;
-        if ((!atlasIsMade && !graphics->warmUps.empty()) || overlaysAreNew) return;
+        if ((!atlasIsMade && !graphics->warmUps.empty()) || overlaysAreNew || firstDrawOfAShaderIsDue) return;
         const std::int64_t share = warmUpIsDue ? PRELOADED_PIXELS_WITH_A_WARM_UP : PRELOADED_PIXELS_PER_FRAME;
         for (std::int64_t pixels = 0; !preloads.empty() && pixels < share; preloads.pop_front()) {
             const Texture& texture = *preloads.front();
@@ -267,6 +273,10 @@ struct RenderSystem::State {
     bool overlaysAreNew = false;
     bool overlaysDrawn = false;
     bool warmUpIsDue = false;
+    /// The main context's first draw with a shader takes some milliseconds even when the loader has compiled it.
+    bool firstDrawOfAShaderIsDue = false;
+    /// By the warm-ups on the main context.
+    std::set<std::string> drawnShaders;
     int framesUndrawn = 0;
 };
 

@@ -90,6 +90,12 @@ bool WarmUpQueue::hasReady() const {
     return preparation.ready.load(std::memory_order_acquire) && _clock.seconds() >= preparation.readyAt;
 }
 
+std::string WarmUpQueue::firstShader() const {
+    if (_waiting.empty()) return {};
+    const WarmUp& first = _waiting.front().warmUp;
+    return first.material ? first.material->shader().name : "quad";
+}
+
 std::optional<WarmUpQueue::Ready> WarmUpQueue::takeReady() {
     if (!hasReady()) return std::nullopt;
     Waiting first = std::move(_waiting.front());

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/platform/clock.h"
@@ -61,6 +62,8 @@ public:
 
     /// Whether the loader has drawn the first warm-up and the driver has had the time to store it.
     bool hasReady() const;
+    /// The name of the shader that the first warm-up draws with: its material's, or the raw images' "quad".
+    std::string firstShader() const;
     /// The first warm-up, once it is ready; it leaves the queue.
     std::optional<Ready> takeReady();
 

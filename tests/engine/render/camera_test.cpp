@@ -224,11 +224,12 @@ TEST_F(Cameras, TakeNoWarmUpInAFrameThatPreloadsATextureLargerThanItsShare) {
         runFrames();
         drawCalls.push_back(renderer().lastFrame().drawCalls);
     }
-    // The first frame, the atlas's, the texture's, and then the raw images.
-    EXPECT_EQ(drawCalls, (std::vector{0, 1, 1, 2, 2}));
+    // The first frame, the atlas's, the first raw image, whose shader's first draw takes a frame without preloads, the
+    // texture's, and then the other raw images.
+    EXPECT_EQ(drawCalls, (std::vector{0, 1, 2, 1, 2}));
 }
 
-TEST_F(Cameras, PreloadLessInAFrameThatTakesAWarmUpAndNothingInTheOneThatFirstDrawsTheOverlays) {
+TEST_F(Cameras, PreloadLessBesideAWarmUpAndNothingBesideAShadersFirstDrawNorInTheFrameThatFirstDrawsTheOverlays) {
     struct Veil final : Overlay {
         void drawOverlay(QuadBatch& batch) override { batch.fill({-20, -10, 40, 20}, GREEN); }
     } veil;
@@ -243,10 +244,10 @@ TEST_F(Cameras, PreloadLessInAFrameThatTakesAWarmUpAndNothingInTheOneThatFirstDr
         runFrames();
         taken.push_back(before - renderer().preloading());
     }
-    // Ten make a frame's share, and four the share beside a warm-up. None in the first frame nor the atlas's, four with
-    // each of the eight raw images, none in the veil's first frame, four with the depth-tested image and with the
-    // material, and then a whole share.
-    EXPECT_EQ(taken, (std::vector{0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 0, 4, 4, 10}));
+    // Ten make a frame's share, and four the share beside a warm-up. None in the first frame nor the atlas's, none with
+    // the first raw image, whose shader is first drawn then, and four with each of the seven others, none in the
+    // veil's first frame, four with the depth-tested image, none with the material, and then a whole share.
+    EXPECT_EQ(taken, (std::vector{0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 0, 4, 0, 10}));
     renderer().removeOverlay(veil);
 }
 
