@@ -58,7 +58,8 @@ std::shared_ptr<const Mesh> oneTriangle() {
 
 /// The same warm-up with stand-ins for what the main thread uses, or none when a stand-in cannot be made.
 std::optional<WarmUp> copyForLoader(const WarmUp& warmUp) {
-    WarmUp copy{.passes = warmUp.passes, .depthTested = warmUp.depthTested};
+    WarmUp copy{
+        .passes = warmUp.passes, .depthTested = warmUp.depthTested, .frame = warmUp.frame, .shrink = warmUp.shrink};
     if (warmUp.picture) copy.picture = Device::standIn(*warmUp.picture);
     if (warmUp.sample && !(copy.sample = Device::standIn(*warmUp.sample))) return std::nullopt;
     if (warmUp.material) {
@@ -335,11 +336,13 @@ void RenderSystem::warmUp(std::shared_ptr<const Material> material, std::shared_
     _state->queueWarmUp({.material = std::move(material), .sample = sample ? std::move(sample) : oneTriangle()});
 }
 
-void RenderSystem::warmUpEffect(std::shared_ptr<const Material> material, std::vector<int> passes) {
+void RenderSystem::warmUpEffect(std::shared_ptr<const Material> material, std::vector<int> passes, int shrink) {
     core::required(material, "The material");
     if (!hasSurface() || passes.empty()) return;
     _state->queueImageWarmUps();
-    _state->queueWarmUp({.material = std::move(material), .passes = std::move(passes)});
+    WarmUp warmUp{.material = std::move(material), .passes = std::move(passes), .shrink = shrink};
+    if (screen().width > 0 && screen().height > 0) warmUp.frame = {screen().width, screen().height};
+    _state->queueWarmUp(std::move(warmUp));
 }
 
 void RenderSystem::cover(Color backdrop) {

@@ -76,9 +76,9 @@ public:
     /// Has a coming frame compile the material's shader and upload its textures, so that its first use does not stall.
     /// `sample` is any mesh with the channels it will be drawn with. Frames take one warm-up each, in order.
     void warmUp(std::shared_ptr<const Material> material, std::shared_ptr<const Mesh> sample = nullptr);
-    /// The same for the passes of a post effect's material, the first reading a camera's frame and each other the
-    /// render texture that the one before drew.
-    void warmUpEffect(std::shared_ptr<const Material> material, std::vector<int> passes);
+    /// The same for the passes of a post effect's material, the first reading a camera's frame, of the screen's size,
+    /// and each other the render texture that the one before drew, of that size halved `shrink` times.
+    void warmUpEffect(std::shared_ptr<const Material> material, std::vector<int> passes, int shrink = 0);
     /// The overlays cover the screen from now on: the cameras are not drawn, and until the shaders of raw images are
     /// warm, neither are the overlays. The screen shows `backdrop` meanwhile. The frame that first draws the overlays
     /// takes neither a warm-up nor preloads.

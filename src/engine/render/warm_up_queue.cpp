@@ -18,10 +18,10 @@ enum class Targets { Frame, Screen, Both };
 void drawInto(Device& device, const WarmUp& warmUp, Targets kinds) {
     if (!warmUp.passes.empty()) {
         if (kinds == Targets::Screen) return;
-        // Of sides that are not a power of two, as a screen's seldom are.
-        std::shared_ptr<const RenderTexture> source = device.makeFrame(3, 3);
+        const glm::ivec2 shrunk = warmUp.frame >> warmUp.shrink;
+        std::shared_ptr<const RenderTexture> source = device.makeFrame(Device::standInSide(warmUp.frame.x), Device::standInSide(warmUp.frame.y));
         for (const int pass : warmUp.passes) {
-            auto target = std::make_shared<RenderTexture>(3, 3);
+            auto target = std::make_shared<RenderTexture>(Device::standInSide(shrunk.x), Device::standInSide(shrunk.y));
             device.setTarget(target.get());
             device.cover(*source, *warmUp.material, pass);
             source = std::move(target);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/platform/clock.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/loader.h"
@@ -22,6 +24,10 @@ struct WarmUp {
     std::shared_ptr<const Texture> picture;
     std::vector<int> passes;   ///< Of an effect: the first reads a camera's frame, the others a render texture.
     bool depthTested = false;  ///< Of a raw image, into a camera's frame.
+    /// Of an effect: the size of the frame that it first reads, and how many times the others halve it. The driver
+    /// tells sides of a power of two from others, so the stand-ins' sides are like these.
+    glm::ivec2 frame{3, 3};
+    int shrink = 0;
 };
 
 /// As the main thread draws it: into a camera's frame and then onto the screen.

@@ -66,11 +66,14 @@ void Device::deleteDropped() {
     _state.forgetBindings();
 }
 
+int Device::standInSide(int length) {
+    return std::has_single_bit(static_cast<unsigned>(std::max(length, 1))) ? 2 : 3;
+}
+
 std::shared_ptr<const Texture> Device::standIn(const Texture& texture) {
-    // The driver tells sides of a power of two from others, and one level from several.
-    const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 2 : 3; };
-    const int width = side(texture.width());
-    const int height = side(texture.height());
+    // The driver tells one level from several too.
+    const int width = standInSide(texture.width());
+    const int height = standInSide(texture.height());
     if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
         auto copy = std::make_shared<RenderTexture>(width, height);
         copy->_likeScreen = target->_likeScreen;

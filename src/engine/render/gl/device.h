@@ -44,6 +44,9 @@ public:
     /// A texture of the same kind for the driver, or a triangle with the same channels, that another thread may draw.
     /// Null for a mesh that has let go of its channels.
     static std::shared_ptr<const Texture> standIn(const Texture& texture);
+    /// The driver compiles a shader anew for textures whose sides are a power of two and for others: 2 or 3, like
+    /// `length`.
+    static int standInSide(int length);
     static std::shared_ptr<const Mesh> standIn(const Mesh& mesh);
 
     const GpuName::Ledger& ledger() const { return *_ledger; }

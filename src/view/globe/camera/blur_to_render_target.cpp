@@ -16,7 +16,8 @@ int BlurToRenderTarget::firstBlurPass() const {
 
 void BlurToRenderTarget::onCreated() {
     const int blur = firstBlurPass();
-    engine::RenderSystem::current().warmUpEffect(std::make_shared<engine::Material>(_blurShader), {0, blur, blur + 1});
+    engine::RenderSystem::current().warmUpEffect(std::make_shared<engine::Material>(_blurShader), {0, blur, blur + 1},
+                                                 downsample);
 }
 
 void BlurToRenderTarget::onRenderImage(const engine::RenderTexture& frame) {
