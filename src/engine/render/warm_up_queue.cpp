@@ -19,7 +19,8 @@ void drawInto(Device& device, const WarmUp& warmUp, Targets kinds) {
     if (!warmUp.passes.empty()) {
         if (kinds == Targets::Screen) return;
         const glm::ivec2 shrunk = warmUp.frame >> warmUp.shrink;
-        std::shared_ptr<const RenderTexture> source = device.makeFrame(Device::standInSide(warmUp.frame.x), Device::standInSide(warmUp.frame.y));
+        std::shared_ptr<const RenderTexture> source =
+            device.makeFrame(Device::standInSide(warmUp.frame.x), Device::standInSide(warmUp.frame.y));
         for (const int pass : warmUp.passes) {
             auto target = std::make_shared<RenderTexture>(Device::standInSide(shrunk.x), Device::standInSide(shrunk.y));
             device.setTarget(target.get());
