@@ -58,8 +58,7 @@ std::shared_ptr<const Mesh> oneTriangle() {
 
 /// The same warm-up with stand-ins for what the main thread uses, or none when a stand-in cannot be made.
 std::optional<WarmUp> copyForLoader(const WarmUp& warmUp) {
-    WarmUp copy{
-        .passes = warmUp.passes, .depthTested = warmUp.depthTested, .frame = warmUp.frame, .shrink = warmUp.shrink};
+    WarmUp copy = warmUp;
     if (warmUp.picture) copy.picture = Device::standIn(*warmUp.picture);
     if (warmUp.sample && !(copy.sample = Device::standIn(*warmUp.sample))) return std::nullopt;
     if (warmUp.material) {
