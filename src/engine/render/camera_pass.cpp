@@ -91,9 +91,7 @@ void CameraPass::drawAndKeep(Device& device, QuadBatch& batch, SceneRenderers& s
     drawScene(device, batch, scene, true);
     sizeFrame(device);
     device.copyScreen(needed, *_frame);
-    _frameIsCurrent = false;
     runEffects(*_frame);
-    device.setTarget(nullptr);
 }
 
 void CameraPass::targetFrame(Device& device) {

@@ -24,7 +24,6 @@
 #include "engine/render/gl/ledger.h"
 #include "engine/render/gl/loader_context.h"
 #include "engine/render/quad_batch.h"
-#include "engine/render/render_texture.h"
 #include "engine/render/surface.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"

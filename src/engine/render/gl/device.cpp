@@ -176,8 +176,6 @@ void Device::copyScreen(const Rect& area, RenderTexture& destination) {
 
 void Device::warmUpScreenCopy() {
     copyScreen(Rect::between(Vector2(0), Vector2(1)), *makeFrame(1, 1));
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    _drawCalls = 0;
     // Nothing is left of it to be counted.
     deleteDropped();
 }
