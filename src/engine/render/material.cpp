@@ -9,7 +9,7 @@ std::shared_ptr<Material> Material::flat(Color color, RenderState state) {
 }
 
 std::shared_ptr<Material> Material::depthTestedQuads() {
-    return std::make_shared<Material>(Shader{"quad"}, TRANSLUCENT);
+    return std::make_shared<Material>(Shader::quads(), TRANSLUCENT);
 }
 
 void Material::setVector(std::string_view name, const Vector4& value) {

@@ -19,6 +19,9 @@ class Texture;
 struct Shader {
     std::string name;
 
+    /// The one that quads and raw images are drawn with.
+    static Shader quads() { return {"quad"}; }
+
     bool operator==(const Shader&) const = default;
 };
 

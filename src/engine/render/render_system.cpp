@@ -55,6 +55,11 @@ std::shared_ptr<const Mesh> oneTriangle() {
     return mesh;
 }
 
+/// A window shrunk to nothing has no picture to draw.
+bool screenHasArea() {
+    return screen().width > 0 && screen().height > 0;
+}
+
 /// The same warm-up with stand-ins for what the main thread uses, or none when a stand-in cannot be made.
 std::optional<WarmUp> copyForLoader(const WarmUp& warmUp) {
     WarmUp copy = warmUp;
@@ -107,7 +112,7 @@ struct RenderSystem::State {
         if (light && light->isActiveAndEnabled()) towardsLight = -light->transform().forward();
         bool changed = invalid || engine.revision(ALL_LAYERS) != drawnRevision;
         for (CameraPass& pass : passes) changed |= pass.look(towardsLight);
-        return changed && screen().width > 0 && screen().height > 0;
+        return changed && screenHasArea();
     }
 
     /// As a frame begins, before its preloads: what else it will do.
@@ -132,10 +137,9 @@ struct RenderSystem::State {
         } else if (!busy && warmUpIsDue) {
             // One that is ready only after the frame's preloads waits for the next frame.
             for (int count = 0; count < WARM_UPS_PER_FRAME; ++count) {
-                const std::string shader = queue.firstShader();
                 auto ready = queue.takeReady();
                 if (!ready) break;
-                drawnShaders.insert(shader);
+                drawnShaders.insert(ready->warmUp.shaderName());
                 graphics->device.adopt(std::move(ready->programs));
                 drawWarmUp(graphics->device, ready->warmUp);
                 busy = true;
@@ -289,7 +293,7 @@ void RenderSystem::attach(std::unique_ptr<Surface> surface) {
     Graphics& graphics = _state->graphics.emplace(std::move(surface));
     // Before the first frame, which it would make some tens of milliseconds longer, as it would the frame that first
     // shows a frosted panel.
-    if (screen().width <= 0 || screen().height <= 0) return;
+    if (!screenHasArea()) return;
     graphics.surface->prepare(screen().width, screen().height);
     graphics.device.warmUpScreenCopy();
 }
@@ -339,7 +343,7 @@ void RenderSystem::warmUpEffect(std::shared_ptr<const Material> material, std::v
     if (!hasSurface() || passes.empty()) return;
     _state->queueImageWarmUps();
     WarmUp warmUp{.material = std::move(material), .passes = std::move(passes), .shrink = shrink};
-    if (screen().width > 0 && screen().height > 0) warmUp.frame = {screen().width, screen().height};
+    if (screenHasArea()) warmUp.frame = {screen().width, screen().height};
     _state->queueWarmUp(std::move(warmUp));
 }
 

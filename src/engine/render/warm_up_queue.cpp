@@ -63,6 +63,10 @@ void drawWarmUpOnLoader(Device& device, const WarmUp& warmUp) {
     }
 }
 
+std::string WarmUp::shaderName() const {
+    return (material ? material->shader() : Shader::quads()).name;
+}
+
 WarmUpQueue::~WarmUpQueue() = default;
 
 void WarmUpQueue::push(WarmUp warmUp, std::optional<WarmUp> copy) {
@@ -92,9 +96,7 @@ bool WarmUpQueue::hasReady() const {
 }
 
 std::string WarmUpQueue::firstShader() const {
-    if (_waiting.empty()) return {};
-    const WarmUp& first = _waiting.front().warmUp;
-    return first.material ? first.material->shader().name : "quad";
+    return _waiting.empty() ? std::string() : _waiting.front().warmUp.shaderName();
 }
 
 std::optional<WarmUpQueue::Ready> WarmUpQueue::takeReady() {

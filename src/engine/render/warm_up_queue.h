@@ -28,6 +28,9 @@ struct WarmUp {
     /// tells sides of a power of two from others, so the stand-ins' sides are like these.
     glm::ivec2 frame{3, 3};
     int shrink = 0;
+
+    /// The name of the shader that it draws with: its material's, or the raw images'.
+    std::string shaderName() const;
 };
 
 /// As the main thread draws it: into a camera's frame and then onto the screen.
@@ -68,7 +71,7 @@ public:
 
     /// Whether the loader has drawn the first warm-up and the driver has had the time to store it.
     bool hasReady() const;
-    /// The name of the shader that the first warm-up draws with: its material's, or the raw images' "quad".
+    /// The name of the shader that the first warm-up draws with.
     std::string firstShader() const;
     /// The first warm-up, once it is ready; it leaves the queue.
     std::optional<Ready> takeReady();

@@ -133,7 +133,7 @@ private:
     Texture _white;
     Mesh _cover;
     Mesh _upsideDownCover;
-    Material _quadMaterial{Shader{"quad"}};
+    Material _quadMaterial{Shader::quads()};
     Mesh::Uploaded _quads;
 
     Rect _screen;
