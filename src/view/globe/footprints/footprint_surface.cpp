@@ -250,13 +250,6 @@ std::shared_ptr<engine::Mesh> MeshBuilder::createMesh(engine::MeshOptions option
     return mesh;
 }
 
-void MeshBuilder::populateMesh(engine::Mesh& mesh) const {
-    mesh.setVertices(vertices);
-    if (uvs) mesh.setUv(*uvs);
-    mesh.setTriangles(indices);
-    if (bounds) mesh.setBounds(*bounds);
-}
-
 MeshBuilder FootprintSurface::buildMesh(const model::Polygon& polygon, int level, int tesselationCount,
                                         const utils::GlobeCap& ground) {
     requireOnGlobe(polygon);
