@@ -23,8 +23,8 @@ void BlurToRenderTarget::onCreated() {
 void BlurToRenderTarget::onRenderImage(const engine::RenderTexture& frame) {
     if (!checkShaderAndCreateMaterial(_blurShader, _blurMaterial)) return;
 
-    const int width = std::max(frame.width() >> downsample, 1);
-    const int height = std::max(frame.height() >> downsample, 1);
+    const int width = shrunk(frame.width());
+    const int height = shrunk(frame.height());
     if (!_target || _target->width() != width || _target->height() != height)
         _target = std::make_shared<engine::RenderTexture>(width, height);
 
@@ -46,8 +46,7 @@ void BlurToRenderTarget::showIn(const engine::Handle<engine::RawImage>& image) {
 }
 
 std::optional<engine::Rect> BlurToRenderTarget::neededArea(engine::Vector2 frame) const {
-    const engine::Vector2 copy(std::max(static_cast<int>(frame.x) >> downsample, 1),
-                               std::max(static_cast<int>(frame.y) >> downsample, 1));
+    const engine::Vector2 copy(shrunk(static_cast<int>(frame.x)), shrunk(static_cast<int>(frame.y)));
     if (!_target || copy != engine::Vector2(_target->width(), _target->height())) return std::nullopt;
 
     std::optional<engine::Rect> shown;

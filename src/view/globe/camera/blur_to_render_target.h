@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
     void onCreated() override;
     void onDisabled() override;
     int firstBlurPass() const;
+    /// A side of the copy, of a frame's side.
+    int shrunk(int side) const { return std::max(side >> downsample, 1); }
     float spread(int iteration) const;
     void setSpread(int iteration);
 

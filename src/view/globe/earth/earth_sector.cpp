@@ -90,14 +90,17 @@ Vector3 tileCenter(int level, int tx, int ty) {
     return gridPoint(level, Vector2(tx, ty) + 0.5f);
 }
 
+std::string tileTextureName(int level, int tx, int ty) {
+    return fmt::format("tx_{}_{}", tx, (1 << level) - ty - 1);
+}
+
 void EarthSectorGeometry::setup(int level, int tx, int ty, int tesselationCount) {
     const auto mesh = tileMesh(level, Vector2(tx, ty), tesselationCount);
 
     auto& renderer = object().get<engine::MeshRenderer>();
     renderer.setMaterial(core::required(_baseMaterial, "The earth's material").copy());
     renderer.setMesh(mesh);
-    // The textures' rows are counted from the north.
-    _textureName = fmt::format("tx_{}_{}", tx, (1 << level) - ty - 1);
+    _textureName = tileTextureName(level, tx, ty);
 }
 
 void EarthSectorGeometry::takeTextures() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/geometry/math.h"
 #include "engine/scene/component.h"
@@ -16,6 +17,8 @@ namespace kav::view::orbitalPage::earth {
 
 /// The unit direction of the centre of tile (tx, ty), in the globe's space.
 engine::Vector3 tileCenter(int level, int tx, int ty);
+/// The name of the pictures of tile (tx, ty), whose rows are counted from the north.
+std::string tileTextureName(int level, int tx, int ty);
 
 struct EarthSectorGeometryValues {
     std::shared_ptr<engine::Material> _baseMaterial;

@@ -1,6 +1,5 @@
 #include "view/globe/earth/tile_texture_preloader.h"
 
-#include <fmt/core.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -33,8 +32,8 @@ void TileTexturePreloader::onFirstFrame() {
     for (int row = (1 << _level) - 1; row >= 0; --row)
         for (int column = 0; column < 2 << _level; ++column)
             for (TileTextures TextureRepository::*kind : {&TextureRepository::color, &TextureRepository::normal})
-                _pictures.push_back({kind, fmt::format("tx_{}_{}", column, (1 << _level) - row - 1), column, row,
-                                     tileCenter(_level, column, row)});
+                _pictures.push_back(
+                    {kind, tileTextureName(_level, column, row), column, row, tileCenter(_level, column, row)});
     follow();
 }
 

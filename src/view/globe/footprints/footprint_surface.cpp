@@ -150,7 +150,7 @@ struct MapBox {
 
 /// The box round the ground, where the ring lies, or none where it would reach a pole or half round the world.
 std::optional<MapBox> boxAround(const utils::GlobeCap& ground, const std::vector<Vector2>& ring) {
-    if (ground.whole() || ring.empty() || ground.radians >= engine::PI / 2) return std::nullopt;
+    if (ring.empty() || ground.radians >= engine::PI / 2) return std::nullopt;
     const model::Coordinate centre = utils::CoordinateToWorldConverter::toCoordinate(ground.centre);
     const float across = std::sin(ground.radians) / std::cos(centre.latitude * engine::DEGREES_TO_RADIANS);
     const auto [west, east] = std::ranges::minmax(ring, {}, [](Vector2 point) { return point.x; });
@@ -248,13 +248,6 @@ std::shared_ptr<engine::Mesh> MeshBuilder::createMesh(engine::MeshOptions option
     mesh->setTriangles(std::exchange(indices, {}));
     if (bounds) mesh->setBounds(*bounds);
     return mesh;
-}
-
-void MeshBuilder::populateMesh(engine::Mesh& mesh) const {
-    mesh.setVertices(vertices);
-    if (uvs) mesh.setUv(*uvs);
-    mesh.setTriangles(indices);
-    if (bounds) mesh.setBounds(*bounds);
 }
 
 MeshBuilder FootprintSurface::buildMesh(const model::Polygon& polygon, int level, int tesselationCount,

@@ -38,7 +38,6 @@ struct MeshBuilder {
     std::shared_ptr<engine::Mesh> createMesh(engine::MeshOptions options = {}) const&;
     /// Hands its lists over, so that a large surface is not held twice while its mesh is made.
     std::shared_ptr<engine::Mesh> createMesh(engine::MeshOptions options = {}) &&;
-    void populateMesh(engine::Mesh& mesh) const;
 };
 
 /// A filled polygon at one level of detail.

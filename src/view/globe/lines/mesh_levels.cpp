@@ -149,8 +149,7 @@ std::optional<GlobeCap> MeshLevels::toMake(size_t index, const GlobeCap& view) c
     if (!level.make) return std::nullopt;
     if (!level.inViewOnly) return level.mesh ? std::nullopt : std::optional<GlobeCap>(GlobeCap{});
     // Again before the view reaches the edge of what it holds, so that the new one mostly comes before it is missed.
-    const GlobeCap ahead{view.centre, std::min(REMADE_AHEAD * view.radians, engine::PI)};
-    if (level.mesh && level.around.holds(ahead)) return std::nullopt;
+    if (level.mesh && level.around.holds(view.widened(REMADE_AHEAD))) return std::nullopt;
     return view;
 }
 
@@ -167,8 +166,7 @@ void MeshLevels::make(size_t index, const GlobeCap& view) {
     for (const MeshLevels* below : object().findAllInChildren<MeshLevels>())
         if (below != this && below->waitsToMake()) return;
     makerOfMeshes() = this;
-    const GlobeCap around =
-        view.whole() ? view : GlobeCap{view.centre, std::min(MADE_ROUND * view.radians, engine::PI)};
+    const GlobeCap around = view.widened(MADE_ROUND);
     const auto made = std::make_shared<ThreadedTask<std::shared_ptr<engine::Mesh>>>(
         [make = _levels[index].make, around] { return make(around); });
     const auto arrived = [this, index, around, generation = _generation](std::shared_ptr<engine::Mesh> mesh) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ struct GlobeCap {
     float radians = engine::PI;
 
     bool whole() const { return radians >= engine::PI; }
+    /// The same ground and `factor` times as far round it, at most the whole globe.
+    GlobeCap widened(float factor) const { return {centre, std::min(factor * radians, engine::PI)}; }
     bool holds(const engine::Vector3& point) const;
     bool holds(const GlobeCap& other) const;
 };
